@@ -1,0 +1,19 @@
+# The fonts and shaders travel with the game, so that it does not depend on where a system keeps them.
+
+function(copy_asset source destination)
+    add_custom_command(OUTPUT ${ASSETS_DIR}/${destination} DEPENDS ${source}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${ASSETS_DIR}/${destination} VERBATIM)
+    set(copied_assets ${copied_assets} ${ASSETS_DIR}/${destination} PARENT_SCOPE)
+endfunction()
+
+foreach(font LeagueSpartan-Black.otf LeagueSpartan-Bold.otf Lato-Bold.ttf)
+    find_file(FONT_${font} ${font} PATHS /usr/share/fonts PATH_SUFFIXES opentype/league-spartan truetype/lato REQUIRED)
+    copy_asset(${FONT_${font}} fonts/${font})
+endforeach()
+
+file(GLOB shaders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/shaders/*)
+foreach(shader IN LISTS shaders)
+    copy_asset(${PROJECT_SOURCE_DIR}/assets/${shader} ${shader})
+endforeach()
+
+add_custom_target(fonts DEPENDS ${copied_assets})

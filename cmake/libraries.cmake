@@ -1,0 +1,30 @@
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(CLI11 REQUIRED)
+pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+
+# Sets `sources` to every source file under the given folders.
+macro(find_sources)
+    set(patterns ${ARGN})
+    list(TRANSFORM patterns APPEND /*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+endmacro()
+
+# Precompiles the headers that nearly every file of `target` includes, and any further ones given.
+function(precompile_common_headers target)
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <functional> <map> <memory> <optional> <span>
+        <string> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+    target_compile_options(${target} PRIVATE -fpch-preprocess)
+endfunction()

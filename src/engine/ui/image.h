@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/picture.h"
+#include "engine/ui/widget.h"
+
+namespace brinkfall {
+
+/// A picture that stretches without bending its corners. One pixel of it is `scale` canvas pixels, and less where the
+/// widget is too small for two borders.
+struct NineSlice {
+    Picture picture;
+    Vec2 pictureSize;
+    Vec2 border; ///< At the sides, and at the top and bottom, in the picture's pixels.
+    float scale = 1;
+};
+
+/// How an image that is only partly filled grows.
+enum class FillDirection { Rightward, Upward, Clockwise };
+
+/// A picture stretched over the widget, or plain colour.
+class Image : public Widget {
+public:
+    Image(Place place, Picture shown, Color tint = white) : Widget(place), picture(shown), color(tint) {}
+    Image(Place place, const NineSlice& slices, Color tint = white);
+    Image(Place place, Color plain) : Widget(place), color(plain) {}
+
+    void setSlices(const NineSlice& slices);
+
+    Picture picture;
+    Color color;
+    /// Adds light and hides nothing.
+    bool additive = false;
+    /// The share that shows. A nine-slice bar keeps its round end as it fills rightward.
+    float fillAmount = 1;
+    FillDirection fillDirection = FillDirection::Rightward;
+    /// The part of the picture that is shown, as shares of it. Beyond 0 to 1 it needs `tiles`.
+    Rect uv{{0, 0}, {1, 1}};
+    bool tiles = false;
+
+protected:
+    void draw(Painter& painter, Vec2 extent) const override;
+
+private:
+    void drawSlices(Painter& painter, Rect area) const;
+    void drawSector(Painter& painter, Vec2 extent) const;
+
+    Vec2 border_{0};
+    Vec2 uvBorder_{0};
+};
+
+} // namespace brinkfall
