@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace brinkfall {
+
+class AudioDevice;
+
+/// Where all sound goes. Without a device it is silent and otherwise behaves the same.
+class Mixer {
+public:
+    enum class Output { Device, None };
+
+    /// A clip that a source was asked to play, and the source's volume at the time.
+    struct Request {
+        AudioClip clip;
+        float volume = 0;
+    };
+    static constexpr std::size_t historyLength = 1024;
+
+    Mixer(const std::string& assetsFolder, Output output);
+    ~Mixer();
+
+    /// Holds everything that plays, and drops new one-shots, while the game is in the background.
+    void setSuspended(bool suspended);
+
+    /// The latest requests, oldest first, whether or not they could be heard.
+    const std::deque<Request>& history() const { return history_; }
+    /// How often `clip` is in the history.
+    int timesPlayed(AudioClip clip) const;
+    void clearHistory() { history_.clear(); }
+
+private:
+    friend class AudioSource;
+
+    void remember(Request request);
+
+    std::unique_ptr<AudioDevice> device_;
+    std::deque<Request> history_;
+};
+
+/// Plays one clip that it can loop, pause and stop, and any number of one-shots over it, all at one volume.
+/// It falls silent when it is destroyed, which must be before its mixer is.
+class AudioSource {
+public:
+    explicit AudioSource(Mixer& mixer) : mixer_(mixer) {}
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+    ~AudioSource();
+
+    /// From 0 to 1. A change also reaches what is already playing.
+    float volume() const { return volume_; }
+    void setVolume(float volume);
+
+    /// Plays an effect once. In a crowd of sounds it may be softened or left out.
+    void playOneShot(AudioClip effect);
+
+    /// Makes `clip` the source's clip and plays it from the start.
+    void play(AudioClip clip);
+    void playLooped(AudioClip clip);
+    /// These three leave one-shots alone.
+    void stop();
+    void pause();
+    void resume();
+
+    AudioClip clip() const { return clip_; }
+    bool loops() const { return loops_; }
+    /// Whether the clip was started, and neither stopped nor paused since.
+    bool isPlaying() const { return state_ == State::Playing; }
+
+private:
+    enum class State { Stopped, Playing, Paused };
+
+    void start(AudioClip clip, bool loops);
+
+    Mixer& mixer_;
+    AudioClip clip_;
+    float volume_ = 1;
+    bool loops_ = false;
+    State state_ = State::Stopped;
+};
+
+} // namespace brinkfall
