@@ -1,1 +1,10 @@
-#include "engine/core/log.h"
+#include "platform/platform.h"
+
+namespace brinkfall {
+
+void Platform::update() {
+    mailbox.deliver();
+    analytics->flush();
+}
+
+} // namespace brinkfall

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/mailbox.h"
+#include "platform/analytics.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/paths.h"
+#include "platform/preferences.h"
+#include "platform/remote_config.h"
+#include "platform/settings.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace brinkfall {
+
+/// Everything that the device offers the game. A service may use those declared above it.
+struct Platform {
+    Clock& clock;
+    Paths paths;
+    Settings settings;
+    std::string appVersion;
+    /// There is no display, sound device or player: nothing may reach the desktop.
+    bool headless = false;
+
+    Preferences preferences;
+    Mailbox mailbox;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<RemoteConfig> remoteConfig;
+    std::unique_ptr<Analytics> analytics;
+
+    /// Call once a frame: runs the callbacks of the services that have an answer, and passes on the logged events.
+    void update();
+};
+
+struct PlatformOptions {
+    /// Must outlive the platform.
+    Clock& clock;
+    /// Keeps all files in this folder instead of the XDG base directories.
+    std::optional<std::string> dataDir;
+    bool headless = false;
+};
+
+/// No thread starts unless something is downloaded. Throws `std::runtime_error`, with a message for the player, when
+/// the data folder cannot be made or another game is running on it.
+std::unique_ptr<Platform> makeDesktopPlatform(const PlatformOptions& options);
+
+} // namespace brinkfall

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace brinkfall {
+
+/// The addresses and switches of the optional settings.json. With the defaults nothing leaves the machine.
+struct Settings {
+    /// Where the remote configuration comes from; when empty, from remote_config.json in the data folder.
+    std::string remoteConfigUrl;
+    /// When set, the tunables come from the {"Items":[...]} file at this address instead, and no analytics are kept.
+    std::string jsonConfigUrl;
+    /// Behave as a device without a network.
+    bool offline = false;
+    /// Ask for consent before any ad is shown.
+    bool consentRequired = false;
+};
+
+/// A missing file gives the defaults. A field that cannot be used is reported by name and keeps its default.
+Settings loadSettings(const std::string& file);
+
+} // namespace brinkfall
