@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/action.h"
+#include "engine/core/math.h"
+#include "game/machine/piece_kind.h"
+
+#include <optional>
+
+namespace brinkfall {
+
+class Body;
+class Node;
+enum class CharmColor;
+enum class HammerColor;
+enum class SpecialCounterKind;
+
+/// One piece of the table. It is built once, keeps its kind, and goes back and forth between its pool and play.
+class CoinScript : Pinned {
+public:
+    CoinScript(PieceKind pieceKind, Body& body, Node& pieceNode);
+
+    bool normalCoin() const { return kind == PieceKind::Counter; }
+    bool bigcoin() const { return kind == PieceKind::Giant; }
+    bool charm() const { return kind == PieceKind::Charm; }
+    bool specialCounter() const { return kind == PieceKind::SpecialCounter; }
+    bool b_martillo() const { return kind == PieceKind::Hammer; }
+
+    Vec3 position() const;
+    /// Switches the piece on, at rest, with the look, size and mass that its kind and identity call for.
+    void enter(Vec3 at, Quat rotation);
+    void TransformToSilverCounter();
+    /// Switches the piece off.
+    void Destruir();
+
+    const PieceKind kind;
+    Body& rb;
+    Node& node;
+
+    bool alive = false; ///< In play and not yet scored.
+    bool silverCoin = false;
+    int charmActivado = -1; ///< The charm's family id.
+    CharmColor charmColor{};
+    std::optional<SpecialCounterKind> specialCounterActivado; ///< Which special counter it is.
+    std::optional<HammerColor> martilloActivado;              ///< The hammer's colour.
+    bool shaked = false;                                      ///< Its landing has shaken the table.
+    bool b_yaSonoAlCaer = false;                              ///< Its landing has sounded.
+};
+
+/// The piece that a body belongs to, if any.
+CoinScript* pieceOf(const Body& body);
+
+} // namespace brinkfall
