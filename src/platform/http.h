@@ -20,6 +20,8 @@ public:
 
     /// Downloads a small text. `done` runs on the main thread in a later frame, within `timeoutSeconds` of real time.
     virtual void get(const std::string& url, float timeoutSeconds, std::function<void(const HttpResponse&)> done) = 0;
+    /// Blocks until no request is under way, or for `seconds` at most.
+    virtual void waitForAnswers(float seconds) = 0;
 };
 
 } // namespace brinkfall

@@ -1,0 +1,27 @@
+#include "platform/desktop/analytics_file.h"
+#include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/json_remote_config.h"
+#include "platform/desktop/save_file.h"
+#include "platform/platform.h"
+
+namespace brinkfall {
+
+std::unique_ptr<Platform> makeDesktopPlatform(const PlatformOptions& options) {
+    const Paths paths = findPaths(options.dataDir);
+    std::unique_ptr<Platform> platform(new Platform{
+        .clock = options.clock,
+        .paths = paths,
+        .settings = loadSettings(paths.config + "/settings.json"),
+        .appVersion = BRINKFALL_VERSION,
+        .headless = options.headless,
+        .preferences = Preferences(std::make_unique<SaveFile>(paths.data)),
+    });
+    platform->device = std::make_unique<DesktopDevice>(*platform);
+    platform->http = std::make_unique<CurlHttp>(platform->mailbox);
+    platform->remoteConfig = std::make_unique<JsonRemoteConfig>(*platform);
+    platform->analytics = std::make_unique<AnalyticsFile>(paths.data);
+    return platform;
+}
+
+} // namespace brinkfall

@@ -1,0 +1,183 @@
+#include "platform/desktop/save_file.h"
+
+#include "engine/core/log.h"
+#include "platform/desktop/sqlite.h"
+#include "platform/files.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace brinkfall {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto restoredNotice = "Your save was damaged, so the last good copy was loaded. The damaged file was kept.";
+constexpr auto newGameNotice = "Your save was damaged and there was no good copy, so a new game was started. "
+                               "The damaged file was kept.";
+
+bool isIntact(Database& database) {
+    Statement check(database, "PRAGMA quick_check(1)");
+    return check.step() && check.column(0) == StoredValue("ok");
+}
+
+bool isBlank(const std::string& file) {
+    try {
+        Database database(file, Database::Access::ReadOnly);
+        return !Statement(database, "SELECT 1 FROM sqlite_schema").step();
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+StoredValues readValues(Database& database) {
+    StoredValues values;
+    Statement rows(database, "SELECT CAST(key AS TEXT), value FROM prefs WHERE key IS NOT NULL");
+    while (rows.step()) {
+        const auto key = std::get<std::string>(*rows.column(0));
+        if (auto value = rows.column(1))
+            values.emplace(key, std::move(*value));
+        else
+            logWarning("Saved \"{}\" has no value; using its default", key);
+    }
+    return values;
+}
+
+/// Never changes the file, whatever it holds.
+std::optional<StoredValues> tryToRead(const std::string& file) {
+    for (const auto access : {Database::Access::ReadOnly, Database::Access::Immutable}) {
+        try {
+            if (Database database(file, access); isIntact(database))
+                return readValues(database);
+        } catch (const std::runtime_error& error) {
+            logDebug("Reading {}: {}", file, error.what());
+        }
+    }
+    return std::nullopt;
+}
+
+void moveAside(const std::string& file) {
+    std::string aside;
+    for (int number = 1; aside.empty() || fileExists(aside); ++number)
+        aside = fmt::format("{}.damaged-{}", file, number);
+    // The side files go first: left behind, they would be taken for those of the next save.
+    for (const char* suffix : {"-wal", "-shm", "-journal", ""}) {
+        if (fileExists(file + suffix))
+            fs::rename(file + suffix, aside + suffix);
+    }
+}
+
+Database openForWriting(const std::string& file) {
+    Database database(file);
+    database.execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL;"
+                     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    return database;
+}
+
+} // namespace
+
+struct SaveFile::Connection {
+    explicit Connection(const std::string& file) : database(openForWriting(file)) {}
+
+    void apply(const StoredChanges& changes) {
+        for (const auto& [key, value] : changes) {
+            if (value)
+                put.run({key, *value});
+            else
+                erase.run({key});
+        }
+    }
+
+    void applyAndSync(const StoredChanges& changes) {
+        database.execute("PRAGMA synchronous = FULL");
+        database.transact([&] {
+            apply(changes);
+            // Only a commit that writes a page syncs the earlier ones, and there may be no changes.
+            database.execute("PRAGMA user_version = 1");
+        });
+        database.execute("PRAGMA synchronous = NORMAL");
+    }
+
+    Database database;
+    Statement put{database, "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"};
+    Statement erase{database, "DELETE FROM prefs WHERE key = ?"};
+};
+
+SaveFile::SaveFile(const std::string& folder) : lock_(folder), file_(folder + "/save.db"), backup_(file_ + ".backup") {}
+
+SaveFile::~SaveFile() {
+    if (connection_)
+        renewBackup();
+}
+
+PreferenceStore::Contents SaveFile::load() {
+    Contents contents;
+    if (auto saved = tryToRead(file_)) {
+        contents.values = std::move(*saved);
+    } else if (fileExists(file_)) {
+        if (auto copy = tryToRead(backup_)) {
+            contents = {std::move(*copy), restoredNotice};
+            repair_ = Repair::RestoreBackup;
+        } else if (!isBlank(file_)) { // A blank one is what a kill during the very first start leaves.
+            contents.notice = newGameNotice;
+            repair_ = Repair::StartAfresh;
+        }
+    }
+    if (contents.notice)
+        logWarning("{}: {}", file_, *contents.notice);
+
+    try {
+        connect();
+        if (!contents.values.empty())
+            renewBackup();
+    } catch (const std::runtime_error& error) {
+        // The first commit tries again, and tells the player.
+        logWarning("{} cannot be written: {}", file_, error.what());
+    }
+    return contents;
+}
+
+void SaveFile::write(const StoredChanges& changes, bool sync) {
+    try {
+        if (!connection_)
+            connect();
+        if (sync) {
+            connection_->applyAndSync(changes);
+            renewBackup();
+        } else {
+            connection_->database.transact([&] { connection_->apply(changes); });
+        }
+    } catch (const std::runtime_error&) {
+        // A file that was opened read-only stays so, even after its owner has mended the permissions.
+        connection_.reset();
+        throw;
+    }
+}
+
+void SaveFile::connect() {
+    repairFiles();
+    connection_ = std::make_unique<Connection>(file_);
+}
+
+void SaveFile::repairFiles() {
+    if (repair_ != Repair::None)
+        moveAside(file_);
+    if (repair_ == Repair::RestoreBackup)
+        fs::rename(backup_, file_);
+    repair_ = Repair::None;
+}
+
+void SaveFile::renewBackup() {
+    const std::string unfinished = backup_ + ".new";
+    try {
+        fs::remove(unfinished);
+        Statement(connection_->database, "VACUUM INTO ?").run({unfinished});
+        fs::rename(unfinished, backup_);
+    } catch (const std::runtime_error& error) {
+        logWarning("{} could not be renewed: {}", backup_, error.what());
+        std::error_code ignored;
+        fs::remove(unfinished, ignored);
+    }
+}
+
+} // namespace brinkfall

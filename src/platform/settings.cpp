@@ -1,0 +1,55 @@
+#include "platform/settings.h"
+
+#include "engine/core/log.h"
+#include "platform/files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brinkfall {
+namespace {
+
+using nlohmann::json;
+
+void readSwitch(const std::string& name, const json& value, bool& setting) {
+    if (value.is_boolean())
+        setting = value;
+    else
+        logWarning("The setting \"{}\" must be true or false; using the default", name);
+}
+
+void readAddress(const std::string& name, const json& value, std::string& setting) {
+    const auto* text = value.get_ptr<const std::string*>();
+    if (text && (text->empty() || text->starts_with("https://") || text->starts_with("http://")))
+        setting = *text;
+    else
+        logWarning("The setting \"{}\" must be an http or https address; using the default", name);
+}
+
+} // namespace
+
+Settings loadSettings(const std::string& file) {
+    Settings settings;
+    if (!fileExists(file))
+        return settings;
+    const json fields = json::parse(readDocument(file).value_or(""), nullptr, false);
+    if (!fields.is_object()) {
+        logWarning("{} is not a JSON object; using the default settings", file);
+        return settings;
+    }
+
+    for (const auto& [name, value] : fields.items()) {
+        if (name == "remoteConfigUrl")
+            readAddress(name, value, settings.remoteConfigUrl);
+        else if (name == "jsonConfigUrl")
+            readAddress(name, value, settings.jsonConfigUrl);
+        else if (name == "offline")
+            readSwitch(name, value, settings.offline);
+        else if (name == "consentRequired")
+            readSwitch(name, value, settings.consentRequired);
+        else
+            logWarning("There is no setting \"{}\"", name);
+    }
+    return settings;
+}
+
+} // namespace brinkfall
