@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+namespace brinkfall {
+
+/// The keys of the preferences that more than one feature uses. A key of one feature's own is spelled in that feature.
+namespace keys {
+
+inline constexpr std::string_view tableSnapshot = "gamePhysics";
+inline constexpr std::string_view shakeCharge = "actualCountShake";
+inline constexpr std::string_view challengeStatus = "statusChallenge";
+inline constexpr std::string_view challengeTable = "StatusEstaticaGuardada";
+inline constexpr std::string_view nextQuestion = "IndexPreguntaActual";
+inline constexpr std::string_view spinnerVideos = "SpinnerVideosDayCantidad";
+
+inline constexpr std::string_view noAds = "removeADS";
+inline constexpr std::string_view allBoostersUnlocked = "b_ComproDesbloqueoBoosters";
+inline constexpr std::string_view personalizedAds = "personalizedAds";
+inline constexpr std::string_view videosThisSession = "PLAYER_RVS_NUMBER";
+inline constexpr std::string_view shopPurchases = "PLAYER_SPENDER_NUMBER";
+
+// Day markers: the day on which each was last shown.
+inline constexpr std::string_view welcomeOfferDay = "welcomeOfferHoy";
+inline constexpr std::string_view dailySpinnerDay = "dailySpinnerHoy";
+inline constexpr std::string_view questionDay = "PreguntaRespondidaHoy";
+
+} // namespace keys
+
+} // namespace brinkfall
