@@ -29,7 +29,8 @@ Clip springOut(Widget& widget, float seconds) {
 
 Clip springInAndOut(Widget& widget, float seconds) {
     return Clip(seconds)
-        .track(widget.scale, {{0, 0.3f}, {0.35f, 1, Ease::OutBack}, {seconds - 0.25f, 1}, {seconds, shrunk, Ease::InBack}})
+        .track(widget.scale,
+               {{0, 0.3f}, {0.35f, 1, Ease::OutBack}, {seconds - 0.25f, 1}, {seconds, shrunk, Ease::InBack}})
         .track(widget.alpha, {{0, 0}, {0.12f, 1}, {seconds - 0.14f, 1}, {seconds, 0}});
 }
 

@@ -9,7 +9,7 @@ namespace brinkfall {
 
 struct DialogOptions {
     std::string title;
-    Vec2 size{880, 900}; ///< Of the panel; at most 940 wide.
+    Vec2 size{880, 900};   ///< Of the panel; at most 940 wide.
     std::string closeName; ///< With no name there is no close button.
     Hue hue = Hue::Coral;
 };

@@ -11,10 +11,14 @@ using namespace art::kit;
 /// In the order of Hue.
 using Variants = std::array<Picture, 8>;
 
-constexpr Variants buttons{button_blue, button_green, button_pink, button_purple, button_gold, button_coral, button_teal, button_silver};
-constexpr Variants capsules{capsule_blue, capsule_green, capsule_pink, capsule_purple, capsule_gold, capsule_coral, capsule_teal, capsule_silver};
-constexpr Variants rounds{round_blue, round_green, round_pink, round_purple, round_gold, round_coral, round_teal, round_silver};
-constexpr Variants ribbons{ribbon_blue, ribbon_green, ribbon_pink, ribbon_purple, ribbon_gold, ribbon_coral, ribbon_teal, ribbon_silver};
+constexpr Variants buttons{button_blue, button_green, button_pink, button_purple,
+                           button_gold, button_coral, button_teal, button_silver};
+constexpr Variants capsules{capsule_blue, capsule_green, capsule_pink, capsule_purple,
+                            capsule_gold, capsule_coral, capsule_teal, capsule_silver};
+constexpr Variants rounds{round_blue, round_green, round_pink, round_purple,
+                          round_gold, round_coral, round_teal, round_silver};
+constexpr Variants ribbons{ribbon_blue, ribbon_green, ribbon_pink, ribbon_purple,
+                           ribbon_gold, ribbon_coral, ribbon_teal, ribbon_silver};
 constexpr Variants tiles{tile_blue, tile_green, tile_pink, tile_purple, tile_gold, tile_coral, tile_teal, tile_silver};
 
 /// Scales with its height and stretches only sideways.
