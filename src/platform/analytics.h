@@ -8,6 +8,9 @@
 namespace brinkfall {
 
 struct EventParam {
+    EventParam(std::string_view name, int number) : name(name), value(number) {}
+    EventParam(std::string_view name, std::string_view text) : name(name), value(std::string(text)) {}
+
     std::string name;
     std::variant<int, std::string> value;
 };
