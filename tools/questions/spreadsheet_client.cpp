@@ -1,16 +1,15 @@
 #include "questions/spreadsheet_client.h"
 
+#include "platform/desktop/curl_http.h"
+#include "platform/files.h"
 #include "questions/csv.h"
 
-#include <curl/curl.h>
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <memory>
 #include <stdexcept>
 
 namespace brinkfall {
@@ -18,35 +17,28 @@ namespace {
 
 using nlohmann::json;
 
-constexpr long timeoutSeconds = 30;
+constexpr float timeoutSeconds = 30;
 
 bool isAddress(const std::string& source) {
     return source.starts_with("http://") || source.starts_with("https://");
 }
 
 std::string download(const std::string& address) {
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> request(curl_easy_init(), curl_easy_cleanup);
-    const curl_write_callback append = [](char* bytes, std::size_t, std::size_t count, void* text) {
-        static_cast<std::string*>(text)->append(bytes, count);
-        return count;
-    };
-    std::string body;
-    curl_easy_setopt(request.get(), CURLOPT_URL, address.c_str());
-    curl_easy_setopt(request.get(), CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(request.get(), CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(request.get(), CURLOPT_TIMEOUT, timeoutSeconds);
-    curl_easy_setopt(request.get(), CURLOPT_WRITEFUNCTION, append);
-    curl_easy_setopt(request.get(), CURLOPT_WRITEDATA, &body);
-    if (const CURLcode result = curl_easy_perform(request.get()); result != CURLE_OK)
-        throw std::runtime_error(curl_easy_strerror(result));
-    return body;
+    Mailbox mailbox;
+    CurlHttp http(mailbox);
+    HttpResponse answer{.error = "no answer in time"};
+    http.get(address, timeoutSeconds, [&](const HttpResponse& response) { answer = response; });
+    http.waitForAnswers(timeoutSeconds);
+    mailbox.deliver();
+    if (!answer.ok())
+        throw std::runtime_error(answer.error);
+    return answer.body;
 }
 
 std::string readFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        throw std::runtime_error("the file cannot be opened");
-    return {std::istreambuf_iterator<char>(file), {}};
+    if (const std::optional<std::string> text = readDocument(path))
+        return *text;
+    throw std::runtime_error("the file is missing, unreadable or too large");
 }
 
 bool isTable(const json& record) {
