@@ -3,6 +3,8 @@
 #include "engine/core/action.h"
 #include "engine/core/math.h"
 
+#include <string>
+
 namespace brinkfall {
 
 class Canvas;
@@ -15,6 +17,8 @@ public:
     Camera(Scene& viewed, const Canvas& canvas) : scene(viewed), canvas_(canvas) {}
 
     Scene& scene;
+    /// What scripts and bots know this view by.
+    std::string name;
     /// Of the cameras that are on, the one added last is drawn.
     bool active = false;
     Vec3 position{0, 0, 10};

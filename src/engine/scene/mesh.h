@@ -20,6 +20,8 @@ struct Vertex {
 struct Mesh {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    /// A simpler shape that casts the shadow in its place, for meshes that are drawn by the hundred.
+    std::shared_ptr<const Mesh> shadowShape;
 
     Mesh& move(Vec3 offset);
     Mesh& turn(Vec3 eulerDegrees);

@@ -7,10 +7,17 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
+#include <deque>
+
 namespace brinkfall {
 
 /// The length of a physics step, in seconds.
 inline constexpr float fixedStep = 1.f / 60;
+
+struct RenderQuality {
+    bool antiAliasing = false;
+    bool shadows = true;
+};
 
 /// All that is on show and all that moves it. Running a frame changes it; drawing only reads it.
 class Stage : Pinned {
@@ -20,6 +27,7 @@ public:
     Tweens tweens;
     Pointer pointer;
     Keys keys;
+    RenderQuality quality;
 
     Scene& addScene();
     /// The camera starts switched off.
@@ -49,8 +57,9 @@ private:
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<std::unique_ptr<Camera>> cameras_;
-    std::vector<Action> fixedSteps_;
-    std::vector<std::function<void(float)>> frameSteps_;
+    // A step may add another while it runs, which a deque survives.
+    std::deque<Action> fixedSteps_;
+    std::deque<std::function<void(float)>> frameSteps_;
     std::vector<InputEvent> events_;
     double time_ = 0;
     float unstepped_ = 0;

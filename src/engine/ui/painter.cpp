@@ -1,0 +1,71 @@
+#include "engine/ui/painter.h"
+
+#include <algorithm>
+
+namespace brinkfall {
+namespace {
+
+Color drained(Color color) {
+    return {Vec3(0.74f, 0.71f, 0.86f) * glm::dot(Vec3(color), Vec3(0.3f, 0.55f, 0.15f)), color.a};
+}
+
+} // namespace
+
+void Painter::mask(Rect bounds) {
+    const Rect seen = toCanvas(bounds);
+    const Vec2 min = glm::max(seen.min, state.mask.min);
+    state.mask = {min, glm::max(min, glm::min(seen.max, state.mask.max))};
+}
+
+bool Painter::begin(const Brush& brush, Rect bounds, bool solid) {
+    const Rect seen = toCanvas(bounds);
+    if (!seen.overlaps(state.mask))
+        return false;
+    const bool fillsArea = solid && state.alpha == 1 && state.transform.x.y == 0 && state.mask == area_ &&
+                           seen.contains(area_.min + 0.5f) && seen.contains(area_.max - 0.5f);
+
+    // The shape may join an earlier batch as long as nothing drawn since then lies under it.
+    for (size_t i = batches_.size(); i-- > 0 && !fillsArea;) {
+        Batch& batch = batches_[i];
+        if (batch.brush == brush && batch.mask == state.mask && !batch.fillsArea) {
+            batch.covered.push_back(seen);
+            current_ = i;
+            return true;
+        }
+        if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.overlaps(seen); }))
+            break;
+    }
+    current_ = batches_.size();
+    batches_.push_back({.brush = brush, .mask = state.mask, .covered = {seen}, .fillsArea = fillsArea});
+    return true;
+}
+
+void Painter::quad(std::array<Corner, 4> corners, bool additive) {
+    Batch& batch = batches_[current_];
+    for (Corner& corner : corners) {
+        const Color color = state.grey && batch.brush.text ? drained(corner.color) : corner.color;
+        const float opacity = color.a * state.alpha;
+        corner.position = state.transform * corner.position;
+        corner.color = {Vec3(color) * opacity, additive ? 0 : opacity};
+        if (!batch.brush.text)
+            corner.edge = state.grey ? 1 : 0;
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3})
+        batch.triangles.push_back(corners[corner]);
+}
+
+void Painter::rectangle(Rect area, Rect uv, Color color, bool additive) {
+    quad({{{area.min, uv.min, color},
+           {{area.max.x, area.min.y}, {uv.max.x, uv.min.y}, color},
+           {area.max, uv.max, color},
+           {{area.min.x, area.max.y}, {uv.min.x, uv.max.y}, color}}},
+         additive);
+}
+
+Rect Painter::toCanvas(Rect bounds) const {
+    const Affine& transform = state.transform;
+    const Vec2 size = glm::abs(transform.x * bounds.size().x) + glm::abs(transform.y * bounds.size().y);
+    return Rect::around(transform * bounds.centre(), size);
+}
+
+} // namespace brinkfall

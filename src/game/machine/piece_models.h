@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace brinkfall {
+
+enum class CharmColor;
+enum class HammerColor;
+enum class SpecialCounterKind;
+
+/// Gives a node the mesh and material of a piece. Each model has the size of its kind in the table's layout at scale
+/// 1, with its axis along y.
+class PieceModels {
+public:
+    PieceModels();
+
+    void dressCounter(Node& node, bool silver) const;
+    void dressGiant(Node& node) const;
+    void dressSpecial(Node& node, SpecialCounterKind kind) const;
+    void dressCharm(Node& node, int familyId, CharmColor color) const;
+    void dressHammer(Node& node, HammerColor color) const;
+
+private:
+    SharedMesh counter_;
+    SharedMesh giant_;
+    SharedMesh special_;
+    SharedMesh charm_;
+    SharedMesh hammer_;
+};
+
+} // namespace brinkfall
