@@ -23,6 +23,8 @@ struct RenderQuality {
 class Stage : Pinned {
 public:
     Canvas canvas;
+    /// Stretched over the whole window, and seen where the canvas leaves a margin.
+    Widget surround;
     Jobs jobs;
     Tweens tweens;
     Pointer pointer;

@@ -62,6 +62,11 @@ void Painter::rectangle(Rect area, Rect uv, Color color, bool additive) {
          additive);
 }
 
+void Painter::listPictures(std::vector<Picture>& pictures) const {
+    for (const Batch& batch : batches_)
+        pictures.push_back(batch.brush.picture);
+}
+
 Rect Painter::toCanvas(Rect bounds) const {
     const Affine& transform = state.transform;
     const Vec2 size = glm::abs(transform.x * bounds.size().x) + glm::abs(transform.y * bounds.size().y);

@@ -60,6 +60,7 @@ public:
     void rectangle(Rect area, Rect uv, Color color, bool additive = false);
 
     const std::vector<Batch>& batches() const { return batches_; }
+    void listPictures(std::vector<Picture>& pictures) const;
 
 private:
     Rect toCanvas(Rect bounds) const;

@@ -9,7 +9,7 @@ enum class HammerColor;
 enum class SpecialCounterKind;
 
 /// Gives a node the mesh and material of a piece. Each model has the size of its kind in the table's layout at scale
-/// 1, with its axis along y.
+/// 1, with its axis along z.
 class PieceModels {
 public:
     PieceModels();

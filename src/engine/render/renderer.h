@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/bitmap.h"
+
+#include <memory>
+#include <string>
+
+namespace brinkfall {
+
+class Stage;
+
+/// Draws a stage with OpenGL ES 3, and changes nothing in it. Needs a current context for as long as it lives.
+/// Throws `std::runtime_error`, with a message for the player, when an asset is missing.
+class Renderer {
+public:
+    explicit Renderer(const std::string& assetsFolder);
+    ~Renderer();
+
+    /// Draws into the window's framebuffer, which has this size.
+    void draw(const Stage& stage, glm::ivec2 pixels);
+    /// What was last drawn.
+    Bitmap capture() const;
+    /// Returns once the drawing is really done; for measuring.
+    void finish() const;
+    int drawCalls() const;
+
+private:
+    class Passes;
+    std::unique_ptr<Passes> passes_;
+};
+
+} // namespace brinkfall

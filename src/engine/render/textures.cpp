@@ -1,0 +1,69 @@
+#include "engine/render/textures.h"
+
+#include <algorithm>
+#include <future>
+
+namespace brinkfall {
+namespace {
+
+constexpr size_t budgetBytes = 56 << 20;
+
+std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture) {
+    std::vector<Bitmap> levels;
+    levels.push_back(picture ? readPng(folder + '/' + std::string(picture.name) + ".png")
+                             : Bitmap{{1, 1}, {glm::u8vec4(255)}});
+    premultiply(levels.back());
+    while (levels.back().size != glm::ivec2(1))
+        levels.push_back(halved(levels.back()));
+    return levels;
+}
+
+} // namespace
+
+Textures::Textures(std::string folder) : folder_(std::move(folder)) {}
+
+void Textures::prepare(const std::vector<Picture>& pictures) {
+    ++frame_;
+    std::vector<std::pair<Loaded*, std::future<std::vector<Bitmap>>>> decoding;
+    for (const Picture picture : pictures) {
+        const auto [entry, isNew] = loaded_.try_emplace(picture.name);
+        entry->second.lastFrame = frame_;
+        if (isNew)
+            decoding.emplace_back(&entry->second, std::async(std::launch::async, decodeLevels, folder_, picture));
+    }
+    for (auto& [entry, levels] : decoding)
+        upload(*entry, levels.get());
+    makeRoom();
+}
+
+void Textures::bind(Picture picture, bool tiles) {
+    Loaded& entry = loaded_.at(picture.name);
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    if (std::exchange(entry.tiles, tiles) != tiles)
+        gl::setSampling(GL_LINEAR_MIPMAP_NEAREST, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Textures::upload(Loaded& entry, const std::vector<Bitmap>& levels) {
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, levels[0].size.x, levels[0].size.y);
+    for (GLint index = 0; const Bitmap& level : levels) {
+        glTexSubImage2D(GL_TEXTURE_2D, index++, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
+        entry.bytes += level.pixels.size() * 4;
+    }
+    gl::setSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+    entry.opaque = brinkfall::isOpaque(levels[0]);
+    bytes_ += entry.bytes;
+}
+
+void Textures::makeRoom() {
+    while (bytes_ > budgetBytes) {
+        const auto oldest = std::ranges::min_element(loaded_, {}, [](auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == frame_)
+            return;
+        bytes_ -= oldest->second.bytes;
+        loaded_.erase(oldest);
+    }
+}
+
+} // namespace brinkfall

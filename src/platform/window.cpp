@@ -1,0 +1,136 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace brinkfall {
+namespace {
+
+constexpr int longestWaitMs = 250;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ").");
+}
+
+void startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("The game could not reach a display");
+}
+
+glm::ivec2 portraitSize() {
+    SDL_Rect screen{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const int sixteenths = screen.h * 9 / 10 / 16;
+    return {sixteenths * 9, sixteenths * 16};
+}
+
+} // namespace
+
+Window::Window(const char* title) {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    startVideo();
+    // With no display SDL falls back to a driver that shows nothing, and the game would run unseen.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("The game could not reach a display.");
+    open(title, portraitSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window_, 270, 480);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::Window(glm::ivec2 pixels) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    startVideo();
+    open("", pixels, 0);
+}
+
+Window::~Window() {
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Events Window::poll(bool wait) {
+    using Kind = InputEvent::Kind;
+    if (wait)
+        SDL_WaitEventTimeout(nullptr, longestWaitMs);
+
+    // SDL reports the first finger as the left mouse button.
+    Events events;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        switch (event.type) {
+        case SDL_QUIT: events.closed = true; break;
+        case SDL_MOUSEMOTION:
+            events.input.push_back({Kind::Move, shareOfWindow(event.motion.x, event.motion.y)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                events.input.push_back({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
+                                        shareOfWindow(event.button.x, event.button.y)});
+            break;
+        case SDL_MOUSEWHEEL:
+            events.input.push_back(
+                {Kind::Wheel, shareOfWindow(event.wheel.mouseX, event.wheel.mouseY), event.wheel.preciseY});
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (event.key.repeat)
+                break;
+            if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11)
+                toggleFullScreen();
+            events.input.push_back({.kind = event.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp,
+                                    .key = SDL_GetKeyName(event.key.keysym.sym)});
+            break;
+        default: break;
+        }
+    }
+    return events;
+}
+
+bool Window::minimised() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+glm::ivec2 Window::pixels() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
+
+void Window::open(const char* title, glm::ivec2 size, unsigned flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               flags | SDL_WINDOW_OPENGL);
+    context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+    if (!context_)
+        fail("The game needs OpenGL ES 3, which this computer's graphics driver does not offer");
+}
+
+void Window::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+Vec2 Window::shareOfWindow(int x, int y) const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return (Vec2(x, y) + 0.5f) / Vec2(size);
+}
+
+void showFatalError(const char* title, const char* message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
+}
+
+} // namespace brinkfall

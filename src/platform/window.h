@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/action.h"
+#include "engine/input/input.h"
+
+struct SDL_Window;
+
+namespace brinkfall {
+
+/// The game's window, with a current OpenGL ES 3 context.
+class Window : Pinned {
+public:
+    /// What happened since the last poll.
+    struct Events {
+        std::vector<InputEvent> input;
+        bool closed = false; ///< By the player, or by SIGTERM or SIGINT.
+    };
+
+    /// A window on the desktop, as tall as suits the screen. Both constructors throw `std::runtime_error`, with a
+    /// message for the player, when there is no display or no OpenGL ES 3.
+    explicit Window(const char* title);
+    /// A surface of this size that needs no display.
+    explicit Window(glm::ivec2 pixels);
+    ~Window();
+
+    /// With `wait`, sleeps until something happens or a quarter of a second has passed.
+    Events poll(bool wait);
+    bool minimised() const;
+    glm::ivec2 pixels() const;
+    void present();
+
+private:
+    void open(const char* title, glm::ivec2 size, unsigned flags);
+    void toggleFullScreen();
+    Vec2 shareOfWindow(int x, int y) const;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+/// Tells the player why the game cannot run, in a box if there is a display.
+void showFatalError(const char* title, const char* message);
+
+} // namespace brinkfall
