@@ -1,0 +1,176 @@
+#include "platform/desktop/save_file.h"
+
+#include "support/temp_folder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace brinkfall {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Optional;
+
+/// No file of this process can be written to while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit nothing{0, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &nothing);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before_{};
+};
+
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const TempFolder& folder) : path_(folder.path()) {
+        fs::permissions(path_, fs::perms{0555});
+        // Permissions do not bind root.
+        constexpr uid_t nobody = 65534;
+        refused_ = user_ == 0 && seteuid(nobody) != 0;
+    }
+    ~ReadOnlyFolder() {
+        EXPECT_EQ(seteuid(user_), 0);
+        fs::permissions(path_, fs::perms::owner_all);
+    }
+    bool refused() const { return refused_; }
+
+private:
+    std::string path_;
+    uid_t user_ = geteuid();
+    bool refused_;
+};
+
+struct SaveFileTest : testing::Test {
+    Preferences open() { return Preferences(std::make_unique<SaveFile>(folder.path())); }
+    static void playOn(Preferences& prefs) {
+        for (int frame = 0; frame < 600; ++frame)
+            prefs.commit();
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(SaveFileTest, EveryTypeAndARemovalSurviveARestart) {
+    const std::string text("it's \0 \"odd\"", 12);
+    {
+        Preferences prefs = open();
+        prefs.setInt("int", -5);
+        prefs.setFloat("float", 0.1f);
+        prefs.setString("text'); DROP TABLE prefs; --", text);
+        prefs.setString("empty", "");
+        prefs.setInt("gone", 1);
+        prefs.commit();
+        prefs.remove("gone");
+    }
+    Preferences prefs = open();
+    EXPECT_EQ(prefs.getInt("int"), -5);
+    EXPECT_EQ(prefs.getFloat("float"), 0.1f);
+    EXPECT_EQ(prefs.getString("text'); DROP TABLE prefs; --"), text);
+    EXPECT_EQ(prefs.getString("empty", "missing"), "");
+    EXPECT_FALSE(prefs.has("gone"));
+    EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+}
+
+TEST_F(SaveFileTest, AKillKeepsTheLastCommitWholeAndFreesTheFolder) {
+    const auto buyThenDie = [this] {
+        Preferences prefs = open();
+        prefs.setInt("tips", 3);
+        prefs.setInt("walls", 1);
+        prefs.commit();
+        prefs.setInt("tips", 1);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(buyThenDie(), testing::KilledBySignal(SIGKILL), "");
+
+    Preferences prefs = open();
+    EXPECT_EQ(prefs.getInt("tips"), 3);
+    EXPECT_EQ(prefs.getInt("walls"), 1);
+    EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+}
+
+TEST_F(SaveFileTest, EachDamagedSaveIsKeptAndTheLastGoodCopyTakesItsPlace) {
+    open().setInt("tips", 0);
+    const std::string good = folder.read("save.db");
+    const std::vector<std::string> damages{"not a database", "", good.substr(0, 5000),
+                                           good.substr(0, 4096) + std::string(good.size() - 4096, 'x')};
+    int round = 0;
+    for (const std::string& damage : damages) {
+        folder.write("save.db", damage);
+        Preferences prefs = open();
+        EXPECT_EQ(prefs.getInt("tips", -1), round);
+        EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("last good copy")));
+        prefs.setInt("tips", ++round);
+    }
+    for (size_t i = 0; i < damages.size(); ++i)
+        EXPECT_TRUE(folder.read(fmt::format("save.db.damaged-{}", i + 1)) == damages[i]) << i;
+    EXPECT_EQ(open().getInt("tips"), round);
+}
+
+TEST_F(SaveFileTest, WithoutAGoodCopyADamagedSaveGivesANewGameThatSaves) {
+    folder.write("save.db", "not a database");
+    {
+        Preferences prefs = open();
+        EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("new game")));
+        prefs.setInt("tips", 5);
+    }
+    EXPECT_EQ(open().getInt("tips"), 5);
+    EXPECT_EQ(folder.read("save.db.damaged-1"), "not a database");
+}
+
+TEST_F(SaveFileTest, AFullDiskIsToldOnceAndTheCommitIsRetried) {
+    Preferences prefs = open();
+    prefs.setInt("tips", 5);
+    prefs.commit();
+    {
+        const FullDisk full;
+        prefs.setInt("walls", 1);
+        playOn(prefs);
+        EXPECT_FALSE(prefs.commitAndSync());
+    }
+    EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("can't be saved")));
+    EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+
+    playOn(prefs);
+    const TempFolder copy;
+    fs::copy(folder.path(), copy.path());
+    EXPECT_EQ(SaveFile(copy.path()).load().values, (StoredValues{{"tips", 5}, {"walls", 1}}));
+}
+
+TEST_F(SaveFileTest, AReadOnlyFolderStillLoadsAndSavesOnceItIsWritable) {
+    open().setInt("tips", 5);
+    {
+        std::optional<ReadOnlyFolder> readOnly(folder);
+        if (readOnly->refused())
+            GTEST_SKIP() << "This root cannot give up its rights";
+        Preferences prefs = open();
+        EXPECT_EQ(prefs.getInt("tips"), 5);
+        prefs.setInt("tips", 6);
+        prefs.commit();
+        EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("can't be saved")));
+
+        readOnly.reset();
+        EXPECT_TRUE(prefs.commitAndSync());
+    }
+    EXPECT_EQ(open().getInt("tips"), 6);
+}
+
+TEST_F(SaveFileTest, ASecondGameOnTheSameFolderIsRefused) {
+    const Preferences first = open();
+    EXPECT_THAT([this] { open(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+}
+
+} // namespace
+} // namespace brinkfall
