@@ -1,16 +1,25 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/audio/audio_device.h"
+
 #include <algorithm>
 
 namespace brinkfall {
 
-class AudioDevice {}; // TEMPORARY
+std::string audioFile(const std::string& assetsFolder, AudioClip clip) {
+    const char* folder = clip.kind == AudioClip::Kind::Music ? "/audio/music/" : "/audio/effects/";
+    return assetsFolder + folder + std::string(clip.name) + ".wav";
+}
 
-Mixer::Mixer(const std::string&, Output) {}
+Mixer::Mixer(const std::string& assetsFolder, Output output)
+    : device_(output == Output::Device ? AudioDevice::open(assetsFolder) : nullptr) {}
 
 Mixer::~Mixer() = default;
 
-void Mixer::setSuspended(bool) {}
+void Mixer::setSuspended(bool suspended) {
+    if (device_)
+        device_->setSuspended(suspended);
+}
 
 int Mixer::timesPlayed(AudioClip clip) const {
     return int(std::ranges::count(history_, clip, &Request::clip));
@@ -22,18 +31,25 @@ void Mixer::remember(Request request) {
     history_.push_back(request);
 }
 
-AudioSource::~AudioSource() = default;
+AudioSource::~AudioSource() {
+    if (mixer_.device_)
+        mixer_.device_->forget(*this);
+}
 
 void AudioSource::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.f, 1.f);
+    if (mixer_.device_)
+        mixer_.device_->follow(*this);
 }
 
 void AudioSource::playOneShot(AudioClip effect) {
     mixer_.remember({effect, volume_});
+    if (mixer_.device_)
+        mixer_.device_->playOneShot(*this, effect);
 }
 
 void AudioSource::play(AudioClip clip) {
-    start(clip, false);
+    start(clip, clip.kind == AudioClip::Kind::Music);
 }
 
 void AudioSource::playLooped(AudioClip clip) {
@@ -45,20 +61,28 @@ void AudioSource::start(AudioClip clip, bool loops) {
     loops_ = loops;
     state_ = State::Playing;
     mixer_.remember({clip, volume_});
+    if (mixer_.device_)
+        mixer_.device_->start(*this);
 }
 
 void AudioSource::stop() {
     state_ = State::Stopped;
+    if (mixer_.device_)
+        mixer_.device_->stop(*this);
 }
 
 void AudioSource::pause() {
     if (state_ == State::Playing)
         state_ = State::Paused;
+    if (mixer_.device_)
+        mixer_.device_->follow(*this);
 }
 
 void AudioSource::resume() {
     if (state_ == State::Paused)
         state_ = State::Playing;
+    if (mixer_.device_)
+        mixer_.device_->follow(*this);
 }
 
 } // namespace brinkfall

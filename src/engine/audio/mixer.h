@@ -10,6 +10,9 @@ namespace brinkfall {
 
 class AudioDevice;
 
+/// Where the build puts `clip`.
+std::string audioFile(const std::string& assetsFolder, AudioClip clip);
+
 /// Where all sound goes. Without a device it is silent and otherwise behaves the same.
 class Mixer {
 public:
@@ -59,7 +62,7 @@ public:
     /// Plays an effect once. In a crowd of sounds it may be softened or left out.
     void playOneShot(AudioClip effect);
 
-    /// Makes `clip` the source's clip and plays it from the start.
+    /// Makes `clip` the source's clip and plays it from the start. Music always loops.
     void play(AudioClip clip);
     void playLooped(AudioClip clip);
     /// These three leave one-shots alone.
