@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 

@@ -4,12 +4,11 @@
 #include "engine/audio/limiter.h"
 #include "engine/audio/voices.h"
 
+#include <SDL_mixer.h>
+
 #include <map>
 #include <memory>
 #include <string>
-
-struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace brinkfall {
 
@@ -44,7 +43,7 @@ private:
     };
     struct Free {
         void operator()(Mix_Chunk* chunk) const;
-        void operator()(_Mix_Music* music) const;
+        void operator()(Mix_Music* music) const;
     };
 
     explicit AudioDevice(std::string assetsFolder);
@@ -58,7 +57,7 @@ private:
 
     std::string assetsFolder_;
     std::map<std::string_view, std::unique_ptr<Mix_Chunk, Free>> effects_;
-    std::unique_ptr<_Mix_Music, Free> music_;
+    std::unique_ptr<Mix_Music, Free> music_;
     const AudioSource* musicSource_ = nullptr;
     std::array<Channel, channelCount> channels_;
     Voices voices_;

@@ -14,6 +14,8 @@ inline constexpr std::string_view challengeTable = "StatusEstaticaGuardada";
 inline constexpr std::string_view nextQuestion = "IndexPreguntaActual";
 inline constexpr std::string_view spinnerVideos = "SpinnerVideosDayCantidad";
 
+inline constexpr std::string_view soundOn = "SoundOn";
+inline constexpr std::string_view musicOn = "MusicOn";
 inline constexpr std::string_view noAds = "removeADS";
 inline constexpr std::string_view allBoostersUnlocked = "b_ComproDesbloqueoBoosters";
 inline constexpr std::string_view personalizedAds = "personalizedAds";
