@@ -72,7 +72,7 @@ inline constexpr float plateLimitZ = -1.06f;
 inline constexpr Block plate{{bedLeft - middleX, bedTop, -0.6f}, {bedRight - middleX, plateTop, 2.61f}};
 
 // The back board: Counters fall down a slot between it and the glass.
-inline constexpr float boardTop = 4.6f;
+inline constexpr float boardTop = 4.2f; ///< A taller board would make all else small on a portrait screen.
 inline constexpr float slotDepth = 0.07f;
 inline constexpr float slotZ = boardZ + slotDepth / 2;
 inline constexpr float glassZ = boardZ + slotDepth;
@@ -81,25 +81,25 @@ inline constexpr float glassBottom = 2;
 inline constexpr float chuteDepth = 0.15f;
 inline constexpr float chuteToeY = 1.45f;
 /// The upper face of the funnel ramp, in the slot. Below its foot the slot is as wide as the bed.
-inline constexpr Vec3 rampHead{cabinetLeft, 2.5f, slotZ};
-inline constexpr Vec3 rampFoot{bedLeft, 2.15f, slotZ};
+inline constexpr Vec3 rampHead{cabinetLeft, 2.27f, slotZ};
+inline constexpr Vec3 rampFoot{bedLeft, 1.95f, slotZ};
 
 // The pin strips. Strip 1 is the left one.
 inline constexpr DiscSize pinSize{0.025f, 0.2f}; ///< Before the pin scale tunable.
 inline constexpr int pinsPerStrip = 9;
 inline constexpr std::array<Vec3, pinsPerStrip> stripPins{{
-    {4.26f, 3.95f, slotZ},
-    {4.74f, 3.95f, slotZ},
-    {5.22f, 3.95f, slotZ}, //
-    {4.26f, 3.47f, slotZ},
-    {4.74f, 3.47f, slotZ},
-    {5.22f, 3.47f, slotZ}, //
-    {4.26f, 2.99f, slotZ},
-    {4.74f, 2.99f, slotZ},
-    {5.22f, 2.99f, slotZ}, //
+    {4.26f, 3.62f, slotZ},
+    {4.74f, 3.62f, slotZ},
+    {5.22f, 3.62f, slotZ}, //
+    {4.26f, 3.16f, slotZ},
+    {4.74f, 3.16f, slotZ},
+    {5.22f, 3.16f, slotZ}, //
+    {4.26f, 2.7f, slotZ},
+    {4.74f, 2.7f, slotZ},
+    {5.22f, 2.7f, slotZ}, //
 }};
 /// The lit panel behind a strip's pins.
-inline constexpr Block stripPanel{{3.95f, 2.68f, boardZ}, {5.45f, 4.25f, boardZ}};
+inline constexpr Block stripPanel{{3.95f, 2.4f, boardZ}, {5.45f, 3.92f, boardZ}};
 
 /// Of pin `index` in strip 1 or 2.
 constexpr Vec3 pinPosition(int strip, int index) {
@@ -116,7 +116,7 @@ inline constexpr Vec3 postCentre{bedLeft - postSize.radius, 0.9f, (sideWallEnd +
 inline constexpr Block tapGlass{{cabinetLeft, bedTop, glassZ}, {cabinetRight, boardTop, glassZ + 0.02f}};
 inline constexpr float dropMinX = 4;
 inline constexpr float dropMaxX = 7;
-inline constexpr Vec3 EntryA{middleX, 4.45f, slotZ};
+inline constexpr Vec3 EntryA{middleX, 4.1f, slotZ};
 inline constexpr Vec3 bigCoinSpawn{middleX, 3, 1.3f};
 inline constexpr std::array<Vec3, 5> cascadaPositionsA{
     {{4.6f, 3.2f, 0.1f}, {5.1f, 3.6f, 0.3f}, {4.7f, 4, 0.5f}, {5.25f, 4.4f, 0.1f}, {4.9f, 4.8f, 0.3f}}};
