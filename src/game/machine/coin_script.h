@@ -2,7 +2,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/math.h"
-#include "game/machine/piece_kind.h"
+#include "game/state/kinds.h"
 
 #include <optional>
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/random.h"
+#include "game/analytics/sink.h"
 #include "game/state/gates.h"
 #include "game/state/progress.h"
 #include "game/state/texts.h"
@@ -110,8 +111,9 @@ struct GlobalState : SceneSlots,
                      AdState,
                      PurchaseState,
                      InstallationState,
+                     AnalyticsSink,
                      FixedTuning,
-                     BuiltInTexts,
+                     FixedTexts,
                      LoadingHints {
     /// The multiple of `step` nearest to a positive value. Throws unless the step is a positive multiple of 5.
     static int Round(int value, int step);

@@ -13,7 +13,6 @@ namespace brinkfall {
 /// Logs that (a piece of) the value under `key` cannot be used.
 void warnOfBadValue(std::string_view key, std::string_view value);
 
-int storedInt(std::string_view key, int fallback, int min, int max);
 /// An integer that is not negative.
 int storedCount(std::string_view key, int fallback = 0);
 std::optional<std::string> storedText(std::string_view key);

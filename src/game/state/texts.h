@@ -20,7 +20,7 @@ struct OfferName {
 };
 
 /// The game's fixed texts; `_textos_ayuda` are help texts.
-struct BuiltInTexts {
+struct FixedTexts {
     /// The introduction, then one for each booster.
     static constexpr auto booster_textos_ayuda =
         texts("You have unlocked Boosters!\nSpend your blue Tips\nto buy Boosters!",

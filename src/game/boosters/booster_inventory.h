@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/state/kinds.h"
+
+namespace brinkfall {
+
+/// The player's stock of one booster.
+struct InventarioBooster {
+    std::string_view nombre() const { return wireText(index); }
+    /// Sets off the booster's effect. The caller lowers the stock.
+    void Habilidad() const;
+
+    BoosterKind index{};
+    int desbloqueo = 0; ///< The level index that unlocks it.
+    int cantidad = 0;   ///< How many are owned.
+};
+
+struct BoosterInventory {
+    InventarioBooster& GetInventarioBooster(BoosterKind kind) { return inventario[indexOf(kind)]; }
+    /// One of those that the player has unlocked.
+    InventarioBooster& GetRandomBooster();
+    /// Adds to the stock, reports it and saves.
+    void AddBoooster(BoosterKind kind, int amount, int tipsCost = 0);
+    void Save() const;
+    void Load();
+
+    std::array<InventarioBooster, boosterKindCount + 1> inventario{{
+        {BoosterKind::SurgeCounter, 1},
+        {BoosterKind::Walls, 3},
+        {BoosterKind::Cascade, 7},
+        {BoosterKind::RareCharm, 10},
+        {BoosterKind::Bouncer, 15},
+        {BoosterKind::Bulldozer, 21},
+        {BoosterKind::BulldozerWalls, 27},
+        {BoosterKind::UnlockAll, 0},
+    }};
+};
+inline BoosterInventory _Booster;
+
+} // namespace brinkfall

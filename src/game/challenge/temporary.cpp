@@ -1,0 +1,26 @@
+// TEMPORARY: the challenge never runs.
+#include "game/challenge/challenge.h"
+#include "game/challenge/challenge_days.h"
+#include "game/challenge/challenge_panel.h"
+#include "game/kit/placeholder.h"
+
+namespace brinkfall {
+
+void DailyChallenge::AddTaskProgresoEstatica(TaskKind) {}
+int DailyChallenge::GetDayChellengeIndex() const {
+    return 0;
+}
+bool DailyChallenge::CompletoTodosLosTask(int) const {
+    return false;
+}
+void DailyChallenge::FixTablaDinamica() {}
+void MachineChallenge::StartChallengeTimer(bool) {}
+
+void CanvasChallenge::buildChallengePanel() {
+    challengePanel = placeholderPanel();
+}
+void CanvasChallenge::PaintChallengePanel(bool, bool) {}
+void CanvasChallenge::OpenChallengePanel(bool) {}
+void CanvasChallenge::OpenChallengePanelEspecial() {}
+
+} // namespace brinkfall

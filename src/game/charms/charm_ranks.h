@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/charms/charm_level.h"
+
+namespace brinkfall {
+
+/// The machine's share of the charms: ranks and their announcements.
+struct MachineCharms {
+    /// Works out the family's rank and applies its power. Unless `onlyCheck`, also announces the charm or the rank-up.
+    /// `before` is the family as it was before its rank was corrected.
+    void CheckCharmLevelUp(CharmLevel before, bool onlyCheck, std::optional<MysteryCharm> mystery = {});
+};
+
+} // namespace brinkfall

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace brinkfall {
+
+class NotificationSystem;
+
+/// Counters refill by themselves up to a limit, during play and while the player is away.
+struct MachineRegeneration {
+    /// From now on, adds a Counter every so many seconds.
+    void OnlineRegenerationCounter();
+    /// Grants what was earned while away, then lets the start-of-session flow go on.
+    void OfflineRegenerationCounter();
+
+    // Neither does anything before play has started.
+    void enterBackground();
+    void leaveBackground();
+    /// Schedules the reminders.
+    void CalcularNotificacionTiempoOffline() const;
+
+    NotificationSystem* notifications = nullptr;
+
+private:
+    void countSecond();
+
+    int secondsCounted_ = 0;
+};
+
+} // namespace brinkfall

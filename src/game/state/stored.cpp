@@ -1,0 +1,54 @@
+#include "game/state/stored.h"
+
+#include "engine/core/log.h"
+#include "engine/core/numbers.h"
+#include "game/state/parsing.h"
+#include "game/state/services.h"
+#include "platform/preferences.h"
+
+#include <limits>
+
+namespace brinkfall {
+
+void warnOfBadValue(std::string_view key, std::string_view value) {
+    logWarning("The saved \"{}\" holds something that cannot be used: \"{:.80}\"", key, value);
+}
+
+int storedCount(std::string_view key, int fallback) {
+    return prefs().getInt(key, fallback, 0, std::numeric_limits<int>::max());
+}
+
+std::optional<std::string> storedText(std::string_view key) {
+    if (!prefs().has(key))
+        return std::nullopt;
+    return prefs().getString(key);
+}
+
+std::optional<std::int64_t> storedInstant(std::string_view key) {
+    const auto text = storedText(key);
+    if (!text)
+        return std::nullopt;
+    if (const auto instant = parseNumber<std::int64_t>(*text); instant && *instant >= 0)
+        return instant;
+    warnOfBadValue(key, *text);
+    return std::nullopt;
+}
+
+void loadCommaList(std::string_view key, std::span<int> values, int min) {
+    const auto text = storedText(key);
+    if (!text)
+        return;
+    const auto fields = split(*text, ',');
+    bool sound = true;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const auto number = i < fields.size() ? parseNumber<int>(fields[i]) : std::nullopt;
+        if (number && *number >= min)
+            values[i] = *number;
+        else
+            sound = false;
+    }
+    if (!sound)
+        warnOfBadValue(key, *text);
+}
+
+} // namespace brinkfall

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/state/kinds.h"
+
+#include <vector>
+
+namespace brinkfall {
+
+/// A trophy. Its target at level n is about threshold * n ^ powValue.
+struct AchievementDescription {
+    int id;
+    std::string_view title;
+    std::string_view description; ///< "xx" stands for the target.
+    int completionRewardValue;    ///< Counters for each level.
+    int threshold;
+    int roundedLimit;
+    float powValue;
+    Tipos_trofeos tipoTrofeo;
+};
+
+struct Achievements {
+    using Kind = Tipos_trofeos;
+
+    /// Restores the queue of level-ups.
+    void Load();
+
+    /// The level-ups that wait to be presented, oldest first.
+    std::vector<Kind> colaDesbloqueo;
+
+    std::array<AchievementDescription, trophyCount> _ACHIEVEMENT_DESCRIPTIONS{{
+        {1, "Counter collector", "Tip xx Counters into the Win Zone", 2, 50, 100, 1.55f, Kind::Counter_collector},
+        {2, "Big Tipper", "See xx Big Tips", 5, 5, 10, 2, Kind::Big_Tipper},
+        {3, "Big Spenders", "Drop xx Counters into the Machine", 2, 200, 100, 1.2f, Kind::Big_Spenders},
+        {4, "Drop Zone completer", "Light all Drop Zone pins xx times", 10, 2, 10, 0.5f, Kind::Drop_Zone_completer},
+        {5, "Super Spinner", "Play xx Spinner games", 20, 5, 10, 0.8f, Kind::Super_Spinner},
+        {6, "Silver Surfer", "Tip xx Silver Counters", 20, 10, 10, 1.5f, Kind::Silver_Surfer},
+        {7, "Rare Charm collector", "Collect xx Rare Charms", 5, 5, 10, 1, Kind::Rare_Charm_collector},
+        {8, "Booster Surger", "Use xx Boosters", 10, 10, 100, 1, Kind::Booster_Surger},
+        {9, "Charm Saver", "Save xx Charms from the gutter", 20, 2, 10, 0.5f, Kind::Charm_Saver},
+        {10, "Butter Fingers", "Lose xx Charms into the gutter", 5, 10, 10, 1, Kind::Butter_Fingers},
+    }};
+};
+inline Achievements _Achievements;
+
+} // namespace brinkfall
