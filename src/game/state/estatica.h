@@ -13,6 +13,7 @@ namespace brinkfall {
 
 class AdScript;
 class HyperBidEvents;
+class RemoteConfig;
 class Tutorial_Manager;
 struct CanvasController;
 struct LevelUpTable;
@@ -68,8 +69,9 @@ struct PurchaseState {
 };
 
 struct InstallationState {
-    bool b_NoUserFirebase = false; ///< Configuration comes from a JSON file, and no analytics are sent.
-    std::string amazonJSONurl;     ///< That file's address.
+    bool b_NoUserFirebase = false;     ///< Configuration comes from a JSON file, and no analytics are sent.
+    std::string amazonJSONurl;         ///< That file's address.
+    RemoteConfig* fireTarvo = nullptr; ///< The remote service, once it is known to be available.
     int firebaseSetVars = 1;
     std::string firebaseID;
     std::string firebaseTOKEN;
