@@ -39,4 +39,13 @@ Paths findPaths(const std::optional<std::string>& dataDir) {
             .cache = baseDirectory("XDG_CACHE_HOME", ".cache")};
 }
 
+std::string findAssets() {
+    const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::filesystem::path installed = programFolder.parent_path() / "share/brinkfall";
+    for (const std::filesystem::path& folder : {programFolder / "assets", installed})
+        if (std::filesystem::is_directory(folder / "art"))
+            return folder;
+    throw std::runtime_error("The game's pictures and sounds are missing from " + installed.string() + ".");
+}
+
 } // namespace brinkfall

@@ -19,4 +19,8 @@ struct Paths {
 /// throws `std::runtime_error` when it cannot.
 Paths findPaths(const std::optional<std::string>& dataDir);
 
+/// The folder of the pictures, sounds and fonts: beside the program in a build tree, or under its prefix once it is
+/// installed. Throws `std::runtime_error` when it is in neither place.
+std::string findAssets();
+
 } // namespace brinkfall

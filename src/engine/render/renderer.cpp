@@ -21,21 +21,34 @@ Mat4 flatProjection(Rect area, float depth) {
 /// A framebuffer with four samples to a pixel.
 struct SmoothTarget {
     explicit SmoothTarget(glm::ivec2 pixels) : size(pixels) {
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        attach(framebuffer, color, 4, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(framebuffer, depth, 4, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        attach(resolved, resolvedColor, 0, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
 
-    void attach(GLuint buffer, GLenum format, GLenum attachment) const {
+    void attach(GLuint target, GLuint buffer, int samples, GLenum format, GLenum attachment) const {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    }
+
+    /// In two copies, because samples resolve only into the same format, and the window's is not ours to choose.
+    void copyToWindow() const {
+        for (const auto& [from, to] : {std::pair<GLuint, GLuint>(framebuffer, resolved), {resolved, 0}}) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     glm::ivec2 size;
     gl::Framebuffer framebuffer;
+    gl::Framebuffer resolved;
     gl::Renderbuffer color;
     gl::Renderbuffer depth;
+    gl::Renderbuffer resolvedColor;
 };
 
 } // namespace
@@ -132,11 +145,8 @@ private:
         drawSeeThrough(scene, camera.projection() * camera.view());
         glDepthMask(GL_TRUE);
 
-        if (smooth_) {
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, pixels.x, pixels.y, 0, 0, pixels.x, pixels.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        }
+        if (smooth_)
+            smooth_->copyToWindow();
     }
 
     void drawSeeThrough(const SceneDrawing& scene, const Mat4& toScreen) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
-#include "engine/ui/widget.h"
+#include "engine/ui/canvas.h"
 
 namespace brinkfall {
 
@@ -21,7 +21,7 @@ struct Lighting {
 struct Scene {
     Node root;
     /// Fills the canvas behind the 3D things. Takes no pointer.
-    Widget backdrop;
+    Widget backdrop{Place::centre(0, 0, Canvas::designSize.x, Canvas::designSize.y)};
     Lighting lighting;
 };
 

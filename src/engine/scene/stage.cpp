@@ -86,6 +86,7 @@ void Stage::animate(float seconds) {
         const auto viewsIt = [&](const auto& camera) { return camera->active && &camera->scene == scene.get(); };
         if (std::ranges::any_of(cameras_, viewsIt)) {
             scene->root.advance(seconds);
+            scene->backdrop.size = canvas.size;
             scene->backdrop.advance(seconds);
         } else {
             scene->root.markOutOfView();

@@ -7,6 +7,7 @@
 namespace brinkfall {
 
 class Camera;
+class Sparks;
 struct Scene;
 enum class CharmColor;
 
@@ -53,7 +54,7 @@ struct CabinetView {
     void burstAt(Vec3 point);
 
     Node& plateLook;
-    Node& burst;
+    Sparks& burst;
 };
 
 /// Builds the scene on the stage.

@@ -2,6 +2,8 @@
 
 #include "engine/scene/node.h"
 
+#include <array>
+
 namespace brinkfall {
 
 enum class CharmColor;
@@ -23,9 +25,8 @@ public:
 private:
     SharedMesh counter_;
     SharedMesh giant_;
-    SharedMesh special_;
     SharedMesh charm_;
-    SharedMesh hammer_;
+    std::array<SharedMesh, 4> hammers_;
 };
 
 } // namespace brinkfall

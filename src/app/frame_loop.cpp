@@ -1,0 +1,58 @@
+#include "app/frame_loop.h"
+
+#include "app/game.h"
+#include "engine/render/renderer.h"
+#include "platform/window.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+namespace brinkfall {
+namespace {
+
+/// Holds the game to 60 frames a second, with or without vsync.
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and returns the seconds since the last.
+    float nextFrame() {
+        std::this_thread::sleep_until(due_);
+        const Time now = std::chrono::steady_clock::now();
+        due_ = std::max(due_ + frameTime, now + frameTime / 2);
+        return std::chrono::duration<float>(now - std::exchange(last_, now)).count();
+    }
+
+private:
+    using Time = std::chrono::steady_clock::time_point;
+    static constexpr std::chrono::nanoseconds frameTime{1'000'000'000 / 60};
+
+    Time last_ = std::chrono::steady_clock::now();
+    Time due_ = last_;
+};
+
+} // namespace
+
+void runInWindow(const std::optional<std::string>& dataDir) {
+    SystemClock clock;
+    Game game({.clock = clock, .dataDir = dataDir}, std::random_device()());
+    Window window(gameTitle);
+    Renderer renderer(findAssets());
+
+    for (FramePacer pacer;;) {
+        const float seconds = pacer.nextFrame();
+        Window::Events events = window.poll(window.minimised());
+        if (events.closed)
+            return;
+        game.setInBackground(window.minimised());
+        game.stage().canvas.fitWindow(window.pixels());
+        for (InputEvent& event : events.input)
+            game.stage().receive(std::move(event));
+        game.advance(seconds);
+        if (!window.minimised()) {
+            renderer.draw(game.stage(), window.pixels());
+            window.present();
+        }
+    }
+}
+
+} // namespace brinkfall

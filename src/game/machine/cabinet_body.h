@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/kit/scenery.h"
+#include "game/machine/table_layout.h"
+
+// The parts of the cabinet that never change.
+namespace brinkfall {
+
+/// The board, the bed, the pits and the lacquered shell around them.
+void addCabinetBody(Node& root, const Lamps& lamps);
+/// The lit sign over the board. The node is built at its play height.
+Node& addMarquee(Node& root, const Lamps& lamps);
+/// The sloping sign at the machine's front. The node's x and y run along its face.
+Node& addFascia(Node& root, const Lamps& lamps);
+
+/// A box with rounded edges that fills a block.
+Mesh slab(table::Block block, float radius);
+/// The mesh of a thing on the machine's left, and its twin on the right.
+Mesh onBothSides(Mesh left);
+/// The upper face of a block, with the picture's top at the back.
+Mesh topOf(table::Block block);
+
+} // namespace brinkfall
