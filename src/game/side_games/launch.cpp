@@ -1,0 +1,76 @@
+#include "game/side_games/launch.h"
+
+#include "game/audio/sound_player.h"
+#include "game/flow/main_menu.h"
+#include "game/hud/canvas_controller.h"
+#include "game/machine/machine_script.h"
+#include "game/state/services.h"
+#include "game/tutorial/tutorial.h"
+
+namespace brinkfall {
+namespace {
+
+constexpr float retrySeconds = 0.1f;
+constexpr float settleSeconds = 1;
+
+} // namespace
+
+bool sideGameIsRefused(const Camera& camera) {
+    return Estatica.b_OtherGameSpecialCounterActived || camera.active || machine().pusher.paused;
+}
+
+bool presentationHoldsScreen() {
+    return Estatica.b_pauseDeLevelUp || Estatica._tutorial->enTutorial;
+}
+
+void retryLaunch(Action launcher) {
+    jobs().after(retrySeconds, std::move(launcher));
+}
+
+void launchSideGame(const SideGameLaunch& launch) {
+    Estatica.b_OtherGameSpecialCounterActived = true;
+    canvas().DetenerPoolAnimation();
+    launch.intro.animation.play();
+    _Sound.PlayOneShot(Sound::SideGameIntro);
+    launch.openFlag = true;
+
+    jobs().after(launch.delay, [launch] {
+        _Sound.PlayMusic(launch.music);
+        machine().PauseGame();
+        _CanvasMainmenu.EnableMainMenu(false);
+        showSideGame(launch.camera);
+        launch.start();
+    });
+}
+
+void showSideGame(Camera& camera) {
+    machine().mainCamera->active = false;
+    camera.active = true;
+}
+
+void showMachine(Camera& sideCamera) {
+    sideCamera.active = false;
+    machine().mainCamera->active = true;
+}
+
+void returnToMachine(Camera& camera, bool& openFlag, Action covered) {
+    canvas().animCerrarCortina->animation.play();
+    Estatica.b_OtherGameActionActived = true;
+
+    const auto handBack = [&camera, &openFlag, covered = std::move(covered)] {
+        _Sound.PlayMusic(Music::Machine);
+        Estatica.b_OtherGameSpecialCounterActived = false;
+        openFlag = false;
+        showMachine(camera);
+        _CanvasMainmenu.EnableMainMenu(true);
+        machine().ResumeGame();
+        if (covered)
+            covered();
+    };
+    jobs().timeline({
+        {curtainSeconds, handBack},
+        {curtainSeconds + settleSeconds, [] { Estatica.b_OtherGameActionActived = false; }},
+    });
+}
+
+} // namespace brinkfall
