@@ -5,6 +5,7 @@
 #include "game/kit/widgets_fwd.h"
 
 #include <array>
+#include <string>
 
 namespace brinkfall {
 
@@ -17,6 +18,7 @@ struct CoinFly {
         Widget* root = nullptr;
         Image* image = nullptr;
         Confetti* tipSparkles = nullptr;
+        std::string hideTag; ///< Of the jobs that hide it after its arrival.
     };
 
     static constexpr Picture coinNormalMaterial = art::icons::counter; ///< Each of these pays a Counter...

@@ -45,6 +45,9 @@ struct CounterNotices {
 
 protected:
     void buildCounterNotices();
+
+private:
+    void buildWelcomeBack();
 };
 
 } // namespace brinkfall

@@ -13,6 +13,11 @@ inline constexpr std::string_view noCountersPlusClip = "anim-nocounters-plus";
 
 /// The strip above the machine, with the level, the banks and the settings gear, and the drop budget's pips.
 struct Hud {
+    Widget* topStrip = nullptr;
+    Button* settingsGear = nullptr;
+    Widget* cooldownPanel = nullptr; ///< The drop budget's pips.
+
+    Widget* levelPanel = nullptr; ///< The rosette and the bar.
     Image* levelBar = nullptr;
     Label* levelText = nullptr;
     Label* expText = nullptr;
@@ -44,10 +49,11 @@ struct Hud {
 
 protected:
     void buildHud();
+    void wireHud();
 
 private:
-    void buildLevelBar(Widget& strip);
-    void buildBanks(Widget& strip);
+    void buildLevelBar();
+    void buildBanks();
     void buildDropPips();
 
     std::array<Widget*, 6> dropPips_{};

@@ -1,0 +1,15 @@
+#include "game/hud/canvas_hud.h"
+
+namespace brinkfall {
+
+void CanvasHud::buildGameScreen() {
+    buildHud();
+    wireHud();
+    buildToasts();
+    buildCounterNotices();
+    buildAnnouncements();
+    buildCoinFly();
+    loader = buildLoader();
+}
+
+} // namespace brinkfall
