@@ -12,14 +12,11 @@ public:
     /// The icon is as tall as the place.
     Amount(Place place, Picture picture, std::string text, const TextStyle& style = type::number);
 
-    Image& icon;
     Label& label;
+    Image& icon;
 
 protected:
     void update(float seconds) override;
-
-private:
-    void arrange();
 };
 
 } // namespace brinkfall
