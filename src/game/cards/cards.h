@@ -12,6 +12,7 @@ struct CardCollection {
     void GanarCartas(CardEvent event, int prizes);
     /// Whether a card was won that the player has not looked at.
     bool hasUnseenCard() const;
+    bool hasUnseenCard(int category) const;
     void Save() const;
     void Load();
 

@@ -17,5 +17,8 @@ CanvasCardsController::CanvasCardsController() : cardsPanel(placeholderPanel()) 
 }
 void CardsPanel::OpenCardsPanel() {}
 void CardsPanel::CloseCardsPanel() {}
+bool CardCollection::hasUnseenCard(int) const {
+    return false;
+}
 
 } // namespace brinkfall

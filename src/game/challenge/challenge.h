@@ -56,6 +56,8 @@ struct DailyChallenge : ChallengeCounters {
     void AddTaskProgresoEstatica(TaskKind kind);
     /// Today's place in the week, from 0.
     int GetDayChellengeIndex() const;
+    /// Today's progress, from 0 to 1.
+    float GetAmountProgresoChallenge() const;
     /// Whether all three tasks of a day are done.
     bool CompletoTodosLosTask(int dayIndex) const;
     /// Brings the stored status list up to date with the built-in amounts.

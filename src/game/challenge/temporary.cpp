@@ -22,5 +22,8 @@ void CanvasChallenge::buildChallengePanel() {
 void CanvasChallenge::PaintChallengePanel(bool, bool) {}
 void CanvasChallenge::OpenChallengePanel(bool) {}
 void CanvasChallenge::OpenChallengePanelEspecial() {}
+float DailyChallenge::GetAmountProgresoChallenge() const {
+    return 0;
+}
 
 } // namespace brinkfall

@@ -17,6 +17,7 @@ struct CanvasCharms {
     void OpenCharmPanelEspecial(const std::vector<int>& ids, CharmPresentation mode);
 
     Widget* charmStore = nullptr;
+    ScrollView* scrollbarCharms = nullptr;
 };
 
 } // namespace brinkfall

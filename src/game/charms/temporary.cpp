@@ -1,4 +1,5 @@
 // TEMPORARY: charms are only counted, and every power stays at rank 0.
+#include "engine/ui/scroll_view.h"
 #include "game/charms/charm_panel.h"
 #include "game/charms/charm_ranks.h"
 #include "game/charms/charms.h"
@@ -33,6 +34,7 @@ void MachineCharms::CheckCharmLevelUp(CharmLevel, bool, std::optional<MysteryCha
 
 void CanvasCharms::buildCharmPanel() {
     charmStore = placeholderPanel();
+    scrollbarCharms = &charmStore->add<ScrollView>(Place::fill(), Axis::Vertical, 0.f);
 }
 void CanvasCharms::PaintCharmPanel(const std::vector<int>&) {}
 void CanvasCharms::OpenCharmStore() {}

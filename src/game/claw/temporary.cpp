@@ -1,7 +1,7 @@
 // TEMPORARY: the claw never opens.
-#include "game/claw/claw_entry.h"
 #include "game/claw/claw_game.h"
 #include "game/claw/claw_panels.h"
+#include "game/flow/panel_flows.h"
 #include "game/kit/placeholder.h"
 #include "game/machine/machine_script.h"
 #include "game/state/estatica.h"
@@ -14,15 +14,14 @@ GarraSystem::GarraSystem() {
 void GarraSystem::SetRandomTable() {}
 void GarraSystem::CerrarGarraGame() {}
 
-void MachineClaw::ActivateGarraGame(bool) {}
+void MachineClaw::ActivateGarraGame(bool) {
+    _Flow.Flow(_Flow.subgamemenu_mainmenu);
+}
 void MachineClaw::SetCronometroGarra(bool) {}
 void MachineClaw::PausarCronometroGarra() {}
 
-void ClawEntry::EnableGarraGame() {
-    machine().ResumeGame();
-}
-void ClawEntry::EnableGarraGameTutorial() {
-    machine().ResumeGame();
+void CanvasClaw::OpenFastGarraGame(Action) {
+    _Flow.Flow(_Flow.subgamemenu_mainmenu);
 }
 void CanvasClaw::buildClawPanels() {
     garraNotReadyPanel = placeholderPanel();

@@ -68,7 +68,8 @@ Widget& addRunCheer(float x, Picture picture, std::string amount, std::string pr
     body.add<Image>(Place::fill(-60, -110, -60, -90), art::kit::glow, palette::night);
     body.add<Amount>(Place::fill(), picture, std::move(amount), type::display.sized(96));
     body.add<Label>(Place::top(0, -38, 460, 80), std::move(praise), type::prize.sized(68)).rotation = -4;
-    root.animation.add("run", springInAndOut(body, seconds).track(body.offset.y, {{0, 70}, {seconds, -70, Ease::OutCubic}}));
+    root.animation.add("run",
+                       springInAndOut(body, seconds).track(body.offset.y, {{0, 70}, {seconds, -70, Ease::OutCubic}}));
     return root;
 }
 
@@ -95,7 +96,8 @@ void Announcements::buildAnnouncements() {
         tipRuns[run - 1] = &addRunCheer(310, art::icons::tip, amount, "");
     }
 
-    const PrizeMessage trophyPrize = addPrizeMessage(layer(Layer::Effects), art::icons::counter_pile, "Counters", 2.75f);
+    const PrizeMessage trophyPrize =
+        addPrizeMessage(layer(Layer::Effects), art::icons::counter_pile, "Counters", 2.75f);
     trophyPrize.heading.text = "TROPHY PRIZE";
     mensajePremioTrofeos = &trophyPrize.root;
     mensajePremioTrofeosText = &trophyPrize.amount;

@@ -28,8 +28,8 @@ struct OfferView {
 };
 
 OfferView addOutOfCountersOffer(const OfferText& text) {
-    const Dialog dialog = addDialog(layer(Layer::Dialogs),
-                                    {.title = "OUT OF COUNTERS", .size = {860, 880}, .closeName = text.name + "Cerrar"});
+    const Dialog dialog = addDialog(
+        layer(Layer::Dialogs), {.title = "OUT OF COUNTERS", .size = {860, 880}, .closeName = text.name + "Cerrar"});
     Image& picture = addHeroPicture(dialog.content, text.picture);
     dialog.content.add<Label>(Place::top(0, 460, 720, 150), text.message, type::message);
     Button& ok = addTextButton(dialog.content, Place::bottom(0, -74, 560, 140), text.name + "OK", text.answer).button;

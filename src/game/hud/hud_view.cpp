@@ -11,7 +11,8 @@ constexpr float stripHeight = 190;
 constexpr float rowY = 70;
 
 Button& addPlusButton(const BankView& bank, std::string name) {
-    return addRoundButton(bank.root, Place::right(-32, 0, 72, 72), std::move(name), art::icons::plus, Hue::Green).button;
+    return addRoundButton(bank.root, Place::right(-32, 0, 72, 72), std::move(name), art::icons::plus, Hue::Green)
+        .button;
 }
 
 /// The bank's icon jumps and throws sparks.
@@ -24,7 +25,8 @@ Widget& addGainMark(const BankView& bank, Color color) {
 }
 
 Clip beckon(Widget& button) {
-    return Clip(1.1f).track(button.scale, {{0, 1}, {0.15f, 1.6f}, {0.35f, 1.1f}, {0.55f, 1.6f}, {1.1f, 1, Ease::OutBounce}});
+    return Clip(1.1f).track(button.scale,
+                            {{0, 1}, {0.15f, 1.6f}, {0.35f, 1.1f}, {0.55f, 1.6f}, {1.1f, 1, Ease::OutBounce}});
 }
 
 } // namespace
@@ -33,7 +35,8 @@ void Hud::buildHud() {
     topStrip = &layer(Layer::Hud).add(Place::top(0, stripHeight / 2, Canvas::designSize.x, stripHeight));
     buildLevelBar();
     buildBanks();
-    settingsGear = &addRoundButton(*topStrip, Place::topRight(-68, rowY, 96, 96), "settingsButton", art::icons::settings).button;
+    settingsGear =
+        &addRoundButton(*topStrip, Place::topRight(-68, rowY, 96, 96), "settingsButton", art::icons::settings).button;
     buildDropPips();
 
     tapadorUniversal = &addShade(layer(Layer::Curtains), 0);

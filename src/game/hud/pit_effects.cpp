@@ -36,18 +36,23 @@ ParticleStyle fountain(const GroupLook& look) {
 PitEffects::Effect addEffect(Node& world, const SharedMesh& square, const GroupLook& look) {
     Node& root = world.add();
     root.active = false;
-    const Material light{
-        .picture = art::kit::glow, .color = look.color, .finish = Finish::Unlit, .blend = Blend::Additive, .billboard = true};
+    const Material light{.picture = art::kit::glow,
+                         .color = look.color,
+                         .finish = Finish::Unlit,
+                         .blend = Blend::Additive,
+                         .billboard = true};
     Node& flash = root.add(square, light, Vec3(0, 0.15f, 0.1f));
-    root.animation.add("flash", Clip(0.5f)
-                                    .track(flash.scale, {{0, Vec3(0.3f)}, {0.5f, Vec3(1.3f * look.size), Ease::OutCubic}})
-                                    .track(flash.material.color.a, {{0.1f, 1}, {0.5f, 0}})
-                                    .track(flash.active, {{0, true}, {0.5f, false, Ease::Step}}));
+    root.animation.add("flash",
+                       Clip(0.5f)
+                           .track(flash.scale, {{0, Vec3(0.3f)}, {0.5f, Vec3(1.3f * look.size), Ease::OutCubic}})
+                           .track(flash.material.color.a, {{0.1f, 1}, {0.5f, 0}})
+                           .track(flash.active, {{0, true}, {0.5f, false, Ease::Step}}));
     return {&root, &root.add<Sparks>(fountain(look))};
 }
 
 void playFirstFree(const PitEffects::Group& group, Vec3 position) {
-    const auto effect = std::ranges::find(group, false, [](const PitEffects::Effect& each) { return each.root->active; });
+    const auto effect =
+        std::ranges::find(group, false, [](const PitEffects::Effect& each) { return each.root->active; });
     if (effect == group.end())
         return;
     Node& root = *effect->root;

@@ -32,7 +32,8 @@ void Toasts::AddPoolAnimacion(Toast toast) {
     CancelarAnimAnterior(toast);
     const auto slot = std::ranges::find_if(slotsMensajes, isFree);
     if (slot == slotsMensajes.end()) {
-        jobs().after(retryDelay, [this, toast] { AddPoolAnimacion(toast); }, retryTag);
+        jobs().after(
+            retryDelay, [this, toast] { AddPoolAnimacion(toast); }, retryTag);
         return;
     }
     slot->animacion = messages_[size_t(toast)];

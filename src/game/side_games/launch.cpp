@@ -1,9 +1,9 @@
 #include "game/side_games/launch.h"
 
 #include "game/audio/sound_player.h"
-#include "game/flow/main_menu.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
+#include "game/menus/main_menu.h"
 #include "game/state/services.h"
 #include "game/tutorial/tutorial.h"
 

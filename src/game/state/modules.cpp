@@ -6,15 +6,15 @@
 #include "game/cards/cards_panel.h"
 #include "game/challenge/challenge.h"
 #include "game/charms/charms.h"
-#include "game/claw/claw_entry.h"
-#include "game/flow/badges.h"
-#include "game/flow/main_menu.h"
-#include "game/flow/sub_menus.h"
 #include "game/hud/pit_effects.h"
 #include "game/levels/big_tip.h"
 #include "game/levels/level_rewards.h"
 #include "game/machine/drop.h"
 #include "game/machine/piece_pool.h"
+#include "game/menus/badges.h"
+#include "game/menus/claw_entry.h"
+#include "game/menus/main_menu.h"
+#include "game/menus/sub_menus.h"
 #include "game/offers/pop_on_offer.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/piggy_banks/piggy_bank_panel.h"
@@ -42,7 +42,7 @@ void resetModules() {
     reset(Estatica, _Bank, _, Textos);
     reset(_Gameplay, _Fisicas, _Dozer, _Wall, _Bouncer, _Cascada, _Bigcounter, _Mysterybox, _Pinlighter, _Shakebar);
     reset(_Pool, _Drop, _Efectos);
-    reset(_CanvasMainmenu, _CanvasSubmenu, _CanvasNotificacion);
+    reset(_CanvasMainmenu, _CanvasSubmenu, _CanvasChallenge, _CanvasNotificacion);
     reset(_Levelup, _Bigtip);
     reset(_Booster, _Boosterstore, _CanvasBoosterInventory);
     reset(_Charm);
