@@ -20,9 +20,9 @@ constexpr float railBackY = sideWall.max.y + 0.16f;
 constexpr float railFrontY = bedTop + 0.12f;
 
 constexpr float marqueePlayY = 6.15f;
-constexpr Vec2 marqueeSize{4.2f, 0.875f};
-constexpr Vec3 marqueeFoot{middleX, stripPanel.max.y + 0.27f, boardZ + 0.42f};
-constexpr float marqueeLean = -22;
+constexpr Vec2 marqueeSize{4.1f, 0.854f};
+constexpr Vec3 marqueeFoot{middleX, stripPanel.max.y + 0.3f, boardZ + 0.62f};
+constexpr float marqueeLean = -16;
 
 constexpr Vec2 fasciaSize{outerWidth + 0.1f, (outerWidth + 0.1f) * 44 / 440};
 constexpr float fasciaLean = -48;
@@ -93,30 +93,36 @@ void addPits(Node& root) {
                              Clip(1.4f).looping().track(node.material.uvOffset.y, {{0, 1}, {1.4f, 0, Ease::Linear}}));
 }
 
+/// The path of the frame at `x`: down the pillar, along the side wall, and down again to the front.
+std::vector<Vec3> framePath(float x) {
+    return {{x, boardTop, pillarFront},
+            {x, railBackY, pillarFront},
+            {x, sideWall.max.y + 0.04f, sideWallEnd},
+            {x, railFrontY, cabinetFront}};
+}
+
 void addFrame(Node& root, const Lamps& lamps, Mesh& brass, Mesh& lacquer) {
-    const float top = boardTop + 0.25f;
-    const auto railEdge = [&](float x) {
-        return std::vector<Vec3>{{x, top, pillarFront}, {x, railBackY, pillarFront}, {x, railFrontY, cabinetFront}};
-    };
-    const std::vector<Vec3> inner = railEdge(cabinetLeft);
-    const std::vector<Vec3> outer = railEdge(outerLeft);
-    Mesh side = quad(outer[0], inner[0], inner[1], outer[1]).add(quad(outer[1], inner[1], inner[2], outer[2]));
-    side.add(facingRight(cabinetLeft, railBackY - 0.3f, {boardZ, top}, {pillarFront, top}).tint(rgb(0x9080B0)));
-    side.add(facingRight(cabinetLeft, pitFloor, {pillarFront, railBackY}, {cabinetFront, railFrontY})
-                 .shade({0, 0.3f, 0}, rgb(0x102040), {0, railBackY, 0}, rgb(0xB0A0C0)));
+    const std::vector<Vec3> inner = framePath(cabinetLeft);
+    const std::vector<Vec3> outer = framePath(outerLeft);
+    Mesh side = facingRight(cabinetLeft, pitFloor, {boardZ, boardTop}, {pillarFront, boardTop}).tint(rgb(0x9080B0));
+    for (size_t i = 1; i < inner.size(); ++i) {
+        side.add(quad(outer[i - 1], inner[i - 1], inner[i], outer[i]));
+        if (inner[i].z > pillarFront)
+            side.add(facingRight(cabinetLeft, pitFloor, {inner[i - 1].z, inner[i - 1].y}, {inner[i].z, inner[i].y})
+                         .shade({0, 0.3f, 0}, rgb(0x102040), {0, railBackY, 0}, rgb(0xB0A0C0)));
+    }
     lacquer.add(onBothSides(side));
     brass.add(onBothSides(tube(inner, trimRadius).add(tube(outer, 1.3f * trimRadius))));
-    brass.add(onBothSides(roundedBox({frameWidth + 0.14f, 0.13f, 0.3f}, 0.05f)
-                              .move({outerLeft + frameWidth / 2, railBackY + 0.04f, pillarFront})));
 
-    std::vector<Vec3> bulbs = pointsAlong({{0, top - 0.45f, pillarFront}, {0, railBackY + 0.32f, pillarFront}}, 7);
-    for (const Vec3 point : pointsAlong({glm::mix(inner[1], inner[2], 0.1f), glm::mix(inner[1], inner[2], 0.96f)}, 10))
-        bulbs.push_back(point);
-    for (const float x : {outerLeft + frameWidth / 2, 2 * middleX - outerLeft - frameWidth / 2}) {
-        std::vector<Vec3> row;
-        for (const Vec3 point : bulbs)
-            row.emplace_back(x, point.y + 0.07f, point.z + 0.07f);
-        lamps.addBulbs(root, row, bulbRadius);
+    const float leftMiddle = outerLeft + frameWidth / 2;
+    brass.add(onBothSides(roundedBox({frameWidth + 0.14f, 0.13f, 0.3f}, 0.05f).move({leftMiddle, railBackY + 0.04f, pillarFront})));
+    for (const float x : {leftMiddle, 2 * middleX - leftMiddle}) {
+        std::vector<Vec3> path = framePath(x);
+        path.front().y -= 0.3f;
+        path.back() = glm::mix(path[2], path[3], 0.85f);
+        std::vector<Vec3> bulbs = pointsAlong(path, 18);
+        std::erase_if(bulbs, [&](Vec3 bulb) { return glm::distance(bulb, path[1]) < 0.25f; });
+        lamps.addBulbs(root, bulbs, bulbRadius).position = {0, 0.07f, 0.07f};
     }
 }
 

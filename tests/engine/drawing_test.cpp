@@ -1,0 +1,42 @@
+#include "engine/text/text_layout.h"
+#include "engine/ui/image.h"
+#include "engine/ui/painter.h"
+#include "platform/paths.h"
+
+#include <gmock/gmock.h>
+
+namespace brinkfall {
+namespace {
+
+struct DrawingTest : testing::Test {
+    Fonts fonts{findAssets() + "/fonts"};
+};
+
+TEST_F(DrawingTest, PicturesShareADrawCallUnlessThatWouldChangeWhatIsOnTop) {
+    const auto drawsFor = [this](float thirdX) {
+        Widget root;
+        root.add<Image>(Place::centre(-200, 0, 100, 100), Picture{"a"});
+        root.add<Image>(Place::centre(0, 0, 100, 100), Picture{"b"});
+        root.add<Image>(Place::centre(thirdX, 0, 100, 100), Picture{"a"});
+        Painter painter(fonts, Rect::around({0, 0}, {1000, 1000}));
+        root.paint(painter, {1000, 1000});
+        return painter.batches().size();
+    };
+    EXPECT_EQ(drawsFor(200), 2);
+    EXPECT_EQ(drawsFor(50), 3);
+}
+
+TEST_F(DrawingTest, TextWrapsWhereThereIsRoomAndShrinksWhereThereIsNone) {
+    const TextStyle style{.font = "Lato-Bold.ttf", .size = 40};
+    const TextLayout tall = layOutText(fonts, "Don’t forget your Daily Challenges", style, {350, 200});
+    EXPECT_EQ(tall.lines.size(), 2);
+    EXPECT_EQ(tall.size, 40);
+    EXPECT_EQ(tall.lines[0].glyphs.size(), 17);
+
+    const TextLayout low = layOutText(fonts, "Don’t forget your Daily Challenges", style, {450, 40});
+    ASSERT_EQ(low.lines.size(), 1);
+    EXPECT_THAT(low.lines[0].width * low.size, testing::AllOf(testing::Gt(420), testing::Le(450)));
+}
+
+} // namespace
+} // namespace brinkfall
