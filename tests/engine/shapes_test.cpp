@@ -22,7 +22,8 @@ TEST(Shapes, SolidsAreClosedAndFaceOutward) {
         float volume = 0;
         for (size_t i = 0; i < mesh.indices.size(); i += 3) {
             const auto corner = [&, &mesh = mesh](size_t k) { return mesh.vertices[mesh.indices[i + k]]; };
-            const Vec3 area = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+            const Vec3 area =
+                glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
             volume += glm::dot(corner(0).position + 3.f, area) / 6;
             ASSERT_GT(glm::dot(area, corner(0).normal), 0) << name;
         }

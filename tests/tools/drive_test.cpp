@@ -28,7 +28,8 @@ struct DriveScript : Journey {
 
 TEST_F(DriveScript, BadCommandsAreAnsweredAndTheScriptGoesOnUntilQuit) {
     boot();
-    const auto answers = run("dance\nwait soon\ntap 2 0.5\nclick nothing\nscreenshot /no/such/folder.png\nstate\nquit\nstate\n");
+    const auto answers =
+        run("dance\nwait soon\ntap 2 0.5\nclick nothing\nscreenshot /no/such/folder.png\nstate\nquit\nstate\n");
     ASSERT_EQ(answers.size(), 7);
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(answers[i]["ok"] == false && answers[i]["error"].is_string()) << answers[i];

@@ -115,7 +115,8 @@ void addFrame(Node& root, const Lamps& lamps, Mesh& brass, Mesh& lacquer) {
     brass.add(onBothSides(tube(inner, trimRadius).add(tube(outer, 1.3f * trimRadius))));
 
     const float leftMiddle = outerLeft + frameWidth / 2;
-    brass.add(onBothSides(roundedBox({frameWidth + 0.14f, 0.13f, 0.3f}, 0.05f).move({leftMiddle, railBackY + 0.04f, pillarFront})));
+    brass.add(onBothSides(
+        roundedBox({frameWidth + 0.14f, 0.13f, 0.3f}, 0.05f).move({leftMiddle, railBackY + 0.04f, pillarFront})));
     for (const float x : {leftMiddle, 2 * middleX - leftMiddle}) {
         std::vector<Vec3> path = framePath(x);
         path.front().y -= 0.3f;
