@@ -26,6 +26,7 @@ public:
     bool b_martillo() const { return kind == PieceKind::Hammer; }
 
     Vec3 position() const;
+    float radius() const;
     /// Switches the piece on, at rest, with the look, size and mass that its kind and identity call for.
     void enter(Vec3 at, Quat rotation);
     void TransformToSilverCounter();

@@ -15,6 +15,9 @@ struct CoinVerifier {
     void pieceLeft(CoinScript& piece);
 
     std::vector<CoinScript*> coinObjects;
+
+private:
+    void landHeavily(CoinScript& piece);
 };
 
 } // namespace brinkfall

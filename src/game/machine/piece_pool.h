@@ -9,6 +9,8 @@ namespace brinkfall {
 /// Every piece is built while the game loads, and is from then on either free or in play. The table owns them.
 struct PiecePool {
     using Pieces = std::vector<CoinScript*>;
+    /// No pool is larger, whatever a remote value asks for.
+    static constexpr int largest = 2000;
 
     /// Fills the pools in five batches, which take the loading bar to its end.
     void InstanceNewCoins();
@@ -19,6 +21,9 @@ struct PiecePool {
     /// Gives a piece back, once however often it is asked. The caller switches it off.
     void Reincorporar(CoinScript& piece);
     Pieces& freeList(PieceKind kind);
+    /// The wanted spot, or as far above it as it takes to be clear of the pieces in play. A piece that appeared
+    /// inside another would jam the slot for good.
+    Vec3 clearSpotFor(const CoinScript& newcomer, Vec3 wanted) const;
     /// Switches every piece off and forgets them all.
     void clear();
 

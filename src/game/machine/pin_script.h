@@ -27,7 +27,7 @@ struct PinScript {
     bool b_EfectoRandomPin = false; ///< Its strip's colour roulette runs.
 
 private:
-    void light();
+    void advanceTo(int phase);
     void showPhase();
     std::string timerTag() const;
 };

@@ -9,7 +9,9 @@ struct ScreenRay {
     /// Handles this frame's tap, if there is one.
     void update();
     static bool IsPointerOverUIObject();
-    /// Whether a tap on the glass would be taken now.
+    /// False while something else owns the screen.
+    static bool isListening();
+    /// Whether the glass is ready for the next tap.
     bool acceptsDrop() const;
     /// Spends a Counter and drops it above a point of the glass; with none to spend, tells the player.
     void dropAt(Vec3 target);

@@ -45,6 +45,7 @@ inline constexpr DiscSize hammerSize{0.22f, 0.07f};
 inline constexpr float cabinetLeft = 3.82f;
 inline constexpr float cabinetRight = 2 * middleX - cabinetLeft;
 inline constexpr float cabinetFront = 4.15f;
+inline constexpr float ceiling = 30;    ///< Unseen panes reach this high, so that nothing is thrown out.
 inline constexpr float pitFloor = 0.1f; ///< Of the tray and the gutters.
 
 // The bed, its side walls, and the pits around it.
@@ -86,6 +87,7 @@ inline constexpr Vec3 rampFoot{bedLeft, 1.95f, slotZ};
 
 // The pin strips. Strip 1 is the left one.
 inline constexpr DiscSize pinSize{0.025f, 0.2f}; ///< Before the pin scale tunable.
+inline constexpr float pinBounciness = 0.3f;
 inline constexpr int pinsPerStrip = 9;
 inline constexpr std::array<Vec3, pinsPerStrip> stripPins{{
     {4.26f, 3.62f, slotZ},
@@ -124,6 +126,8 @@ inline constexpr std::array<Vec3, 5> cascadaPositionsB{
     {{5.9f, 3.4f, 0.3f}, {6.4f, 3.8f, 0.1f}, {5.75f, 4.2f, 0.5f}, {6.3f, 4.6f, 0.3f}, {6.05f, 5, 0.1f}}};
 /// What the first heap is measured from.
 inline constexpr Vec3 playFieldOrigin{5.516f, 0, 0.62f};
+/// A Counter that drops in here rings on the plate.
+inline constexpr Block plateZone{{bedLeft, plateTop, boardZ}, {bedRight, chuteToeY, 0.45f}};
 /// A piece whose centre is in here lies on the table.
 inline constexpr Block tableZone{{cabinetLeft, 0.8f, boardZ}, {cabinetRight, 1.6f, brinkZ + 0.1f}};
 

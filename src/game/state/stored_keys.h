@@ -9,6 +9,7 @@ namespace keys {
 
 inline constexpr std::string_view tableSnapshot = "gamePhysics";
 inline constexpr std::string_view shakeCharge = "actualCountShake";
+inline constexpr std::string_view stripColors[] = {"indexFranja1", "indexFranja2"};
 inline constexpr std::string_view challengeStatus = "statusChallenge";
 inline constexpr std::string_view challengeTable = "StatusEstaticaGuardada";
 inline constexpr std::string_view nextQuestion = "IndexPreguntaActual";
@@ -16,6 +17,7 @@ inline constexpr std::string_view spinnerVideos = "SpinnerVideosDayCantidad";
 
 inline constexpr std::string_view soundOn = "SoundOn";
 inline constexpr std::string_view musicOn = "MusicOn";
+inline constexpr std::string_view vibrationOn = "VibrationOn";
 inline constexpr std::string_view noAds = "removeADS";
 inline constexpr std::string_view allBoostersUnlocked = "b_ComproDesbloqueoBoosters";
 /// Set to 1 at the first start ever; the consent step moves it on.
