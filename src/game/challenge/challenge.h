@@ -10,6 +10,8 @@ inline constexpr int challengeDays = 7;
 inline constexpr int tasksPerDay = 3;
 /// The level index from which the daily challenge runs.
 inline constexpr int challengeUnlockLevel = 4;
+/// Whether the player is there yet, or the development switch is on.
+bool challengeIsUnlocked();
 
 /// A task of the daily challenge.
 struct TaskGUI {
@@ -38,6 +40,8 @@ struct TaskGUI {
 
 /// The 21 tasks of the week as they are built in, day by day.
 std::vector<TaskGUI> builtInTasks();
+/// The week stored under `key`, if it is a whole and sound one.
+std::optional<std::vector<TaskGUI>> storedTasks(std::string_view key);
 
 /// What the player has done today, for each kind of task.
 struct ChallengeCounters {
@@ -60,7 +64,7 @@ struct DailyChallenge : ChallengeCounters {
     float GetAmountProgresoChallenge() const;
     /// Whether all three tasks of a day are done.
     bool CompletoTodosLosTask(int dayIndex) const;
-    /// Brings the stored status list up to date with the built-in amounts.
+    /// Loads `listaTasks`.
     void FixTablaDinamica();
 
     int actualChallengeDay = 1; ///< Goes on past 7.

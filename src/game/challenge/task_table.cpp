@@ -1,5 +1,9 @@
 #include "game/challenge/challenge.h"
 
+#include "game/state/estatica.h"
+#include "game/state/stored.h"
+#include "game/state/stored_keys.h"
+
 namespace brinkfall {
 namespace {
 
@@ -23,7 +27,16 @@ constexpr Task week[challengeDays][tasksPerDay] = {
 constexpr TaskPrize prizes[tasksPerDay] = {TaskPrize::RandomCharm, TaskPrize::RandomSpecialCounter,
                                            TaskPrize::Counters};
 
+bool canStandFor(const TaskGUI& task, const TaskGUI& builtIn) {
+    return task.day == builtIn.day && task.taskNumber == builtIn.taskNumber && task.cantidadNeed > 0 &&
+           task.costFastTrack >= 0 && task.cantidadReward >= 0;
+}
+
 } // namespace
+
+bool challengeIsUnlocked() {
+    return levelIndex() >= challengeUnlockLevel || Estatica._DEBUG_CHALLENGER;
+}
 
 std::vector<TaskGUI> builtInTasks() {
     std::vector<TaskGUI> tasks;
@@ -40,6 +53,19 @@ std::vector<TaskGUI> builtInTasks() {
         }
     }
     return tasks;
+}
+
+std::optional<std::vector<TaskGUI>> storedTasks(std::string_view key) {
+    auto tasks = storedRecords<TaskGUI>(key);
+    if (!tasks || std::ranges::equal(*tasks, builtInTasks(), canStandFor))
+        return tasks;
+    warnOfBadValue(key, JsonHelper.ToJson(*tasks));
+    return std::nullopt;
+}
+
+void DailyChallenge::FixTablaDinamica() {
+    if (auto tasks = storedTasks(keys::challengeStatus))
+        listaTasks = std::move(*tasks);
 }
 
 } // namespace brinkfall

@@ -13,7 +13,6 @@ int DailyChallenge::GetDayChellengeIndex() const {
 bool DailyChallenge::CompletoTodosLosTask(int) const {
     return false;
 }
-void DailyChallenge::FixTablaDinamica() {}
 void MachineChallenge::StartChallengeTimer(bool) {}
 
 void CanvasChallenge::buildChallengePanel() {

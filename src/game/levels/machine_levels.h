@@ -20,6 +20,9 @@ struct MachineLevels {
     LevelTable actualLevel;
     int totalExp = 0; ///< Within the current level.
     int level = 1;    ///< The level index last painted.
+
+private:
+    LevelTable nextLevel() const;
 };
 
 } // namespace brinkfall

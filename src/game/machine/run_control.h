@@ -14,6 +14,8 @@ struct MachineRunControl {
     void clickResetGame();
     /// Empties the table, stops the pusher, and forgets the charms and the day's challenge.
     void StopGame();
+    /// For development: stops the game and applies the remote configuration again. The table stays empty.
+    void StartGame();
 };
 
 } // namespace brinkfall

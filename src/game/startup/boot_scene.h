@@ -20,7 +20,6 @@ private:
     void showPercent(float percent);
 
     Loader loader_;
-    bool loading_ = false;
     bool hintBarsaUsado_ = false; ///< The line under the bar has changed once.
 };
 

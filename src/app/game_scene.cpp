@@ -1,0 +1,93 @@
+#include "app/game_scene.h"
+
+#include "game/ads/ad_policy.h"
+#include "game/ads/consent.h"
+#include "game/boosters/booster_inventory_panel.h"
+#include "game/cards/cards_panel.h"
+#include "game/claw/claw_game.h"
+#include "game/config/key_registry.h"
+#include "game/config/startup_gate.h"
+#include "game/flow/main_menu.h"
+#include "game/flow/sub_menus.h"
+#include "game/hud/canvas_controller.h"
+#include "game/hud/pit_effects.h"
+#include "game/machine/cabinet_view.h"
+#include "game/machine/machine_script.h"
+#include "game/piggy_banks/hammers.h"
+#include "game/piggy_banks/piggy_bank_panel.h"
+#include "game/plinko/plinko_game.h"
+#include "game/prompts/notification_system.h"
+#include "game/shop/shop_panel.h"
+#include "game/state/services.h"
+#include "game/tutorial/tutorial.h"
+#include "game/wheels/wheel_systems.h"
+
+namespace brinkfall {
+namespace {
+
+/// The machine and the main canvas, which every other component may use while it is built.
+struct Core {
+    Core() {
+        machine.mainCamera = &cabinet.camera;
+        _Efectos.build(cabinet.scene.root);
+        canvas.build();
+        machine.buildTable(cabinet);
+    }
+
+    CabinetView cabinet = buildCabinet();
+    CanvasController canvas;
+    MachineScript machine{canvas};
+};
+
+} // namespace
+
+/// Built in this order. Each builds its own view and fills the slot by which others find it.
+struct GameScene::Components : Core {
+    FirebaseController remoteKeys;
+    FirebaseTarvo startupGate;
+
+    // The menus and their panels.
+    CanvasMainMenuController mainMenu;
+    CanvasSubmenuController subMenus;
+    CanvasBoosterInventoryController boosterInventory;
+    CanvasPiggybankController piggyBanks;
+    CanvasCardsController cards;
+    CanvasShopController shop;
+
+    // The side games.
+    SpinnerSystem spinner;
+    DailySpinnerSystem dailySpinner;
+    ProSpinnerSystem proSpinner;
+    GarraSystem claw;
+    PlinkoSystem plinko;
+
+    MartillosController hammerDrops;
+    Tutorial_Manager tutorial;
+
+    // What speaks to the platform.
+    AdScript adPolicy;
+    GDPR consent;
+    IDFA tracking;
+    NotificationSystem reminders;
+};
+
+GameScene::GameScene() : components_(std::make_unique<Components>()) {
+    FirebaseTarvo& gate = components_->startupGate;
+    machine().fireTarvo = &gate;
+    machine().Start();
+    components_->remoteKeys.Start();
+    gate.Start();
+    stage().eachFrame([&gate](float seconds) { gate.Update(seconds); });
+}
+
+GameScene::~GameScene() = default;
+
+void GameScene::enterBackground() {
+    components_->machine.enterBackground();
+}
+
+void GameScene::leaveBackground() {
+    components_->machine.leaveBackground();
+}
+
+} // namespace brinkfall
