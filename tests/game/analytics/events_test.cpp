@@ -64,8 +64,9 @@ TEST_F(EventsTest, AKeyAlonePicksItsParametersInOrder) {
 
 TEST_F(EventsTest, AKeyWithAnArgumentPicksItsEventAndAnUnknownOneSendsNothing) {
     EXPECT_EQ(send("", "Shop"), "ScreenView: Screen='Shop' Counters=11 Tips=22 XP=44 Score=33");
-    EXPECT_EQ(send("UnlockAchievement_C", "C1"), "UnlockAchievement: Achivement Unlock='full set of charm 1 is "
-                                                 "collected' AchievementId='C1' Level=4 Counters=11 Tips=22 Score=33 XP=44");
+    EXPECT_EQ(send("UnlockAchievement_C", "C1"),
+              "UnlockAchievement: Achivement Unlock='full set of charm 1 is "
+              "collected' AchievementId='C1' Level=4 Counters=11 Tips=22 Score=33 XP=44");
     EXPECT_EQ(send("DailyChallComplete", -1), "DailyChallComplete: Level=4 Counters=11 Tips=22 XP=44 Score=33 Day=-1");
     EXPECT_EQ(send("EarnVirtualCurrency", 7), "EarnVirtualCurrency: VirtualCurrencyName='Counter' Value=7 "
                                               "SendDescription='Player wins 7 counters in Daily Spinner' Score=33");
