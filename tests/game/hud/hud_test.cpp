@@ -66,7 +66,8 @@ TEST_F(GameScreen, APrizeInFlightIsPaidOnceWhenTheGameIsMinimisedOrClosed) {
 
 TEST_F(GameScreen, TheCurtainCoversTheScreenWhileScenesAreSwapped) {
     std::string steps;
-    _Animation.Cortinas([&] { steps += player().buttons().empty() ? "covered " : "open "; }, [&] { steps += "parting"; });
+    _Animation.Cortinas([&] { steps += player().buttons().empty() ? "covered " : "open "; },
+                        [&] { steps += "parting"; });
     wait(2);
     EXPECT_EQ(steps, "covered parting");
     EXPECT_TRUE(canClick("shopButton"));
