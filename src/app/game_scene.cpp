@@ -17,6 +17,7 @@
 #include "game/piggy_banks/piggy_bank_panel.h"
 #include "game/plinko/plinko_game.h"
 #include "game/prompts/notification_system.h"
+#include "game/prompts/save_notice.h"
 #include "game/shop/shop_panel.h"
 #include "game/state/services.h"
 #include "game/tutorial/tutorial.h"
@@ -69,6 +70,7 @@ struct GameScene::Components : Core {
     GDPR consent;
     IDFA tracking;
     NotificationSystem reminders;
+    SaveNotice saveNotice;
 };
 
 GameScene::GameScene() : components_(std::make_unique<Components>()) {
