@@ -1,0 +1,83 @@
+#include "engine/ui/widget.h"
+#include "game/flow/panel_flows.h"
+#include "game/hud/canvas_controller.h"
+#include "game/machine/machine_script.h"
+#include "game/machine/piece_pool.h"
+#include "game/state/services.h"
+#include "support/journey.h"
+
+namespace brinkfall {
+namespace {
+
+class RunControl : public Journey {
+protected:
+    RunControl() {
+        saveVeteran(3, {{"counterBank", 99}, {"tipsBank", 1}});
+        start();
+    }
+};
+
+TEST_F(RunControl, APauseHoldsThePiecesAndTheCountdownsButNoOtherJob) {
+    std::string ran;
+    Estatica.superInvokeClaves.push_back("PinA");
+    jobs().after(
+        1, [&] { ran += "pin "; }, "PinA");
+    jobs().after(
+        1, [&] { ran += "walls "; }, wallCountdownTag);
+    jobs().after(1, [&] { ran += "other "; });
+    player().tap(target("glass"));
+    const CoinScript& falling = *_Pool.ingameCoins.back();
+
+    machine().PauseGame();
+    machine().PauseGame();
+    const Vec3 held = falling.position();
+    wait(2);
+    EXPECT_EQ(ran, "other ");
+    EXPECT_EQ(falling.position(), held);
+
+    machine().ResumeGame();
+    wait(1.1);
+    EXPECT_EQ(ran, "other pin walls ");
+    EXPECT_LT(falling.position().y, held.y);
+}
+
+TEST_F(RunControl, TheResetGivesANewGameThatPlays) {
+    machine().PauseGame();
+    machine().clickResetGame();
+    waitUntil([] { return !Estatica.flujoCompletoDeInicio; });
+    Estatica._DEBUG = true; // The tutorial would hold the glass.
+    waitUntilFree();
+    EXPECT_EQ(state().level, 0);
+    EXPECT_EQ(state().counters, 50);
+    EXPECT_GE(state().pieces, 46);
+
+    player().tap(target("glass"));
+    EXPECT_EQ(state().dropped, 1);
+}
+
+TEST_F(RunControl, ClosingRightAfterTheResetDoesNotBringTheOldGameBack) {
+    machine().clickResetGame();
+    quit();
+    EXPECT_FALSE(saved("counterBank"));
+    EXPECT_FALSE(saved("gamePhysics"));
+}
+
+TEST_F(RunControl, DebugKeysWorkOnlyWhenSwitchedOn) {
+    player().pressKey("W");
+    EXPECT_FALSE(machine().b_MurosActivados);
+    Estatica._DEBUG = true;
+    player().pressKey("W");
+    EXPECT_TRUE(machine().b_MurosActivados);
+}
+
+TEST_F(RunControl, TheBannerGivesWayToPanelsAndOffers) {
+    EXPECT_TRUE(Estatica.condicionDeMostrarBanner());
+    for (Widget* panel : {canvas().settingsPanel, canvas().WelcomeOffer2}) {
+        panel->active = true;
+        EXPECT_FALSE(Estatica.condicionDeMostrarBanner());
+        panel->active = false;
+    }
+}
+
+} // namespace
+} // namespace brinkfall
