@@ -49,7 +49,7 @@ inline constexpr std::string_view selectLuckyDip = "SelectLuckyDip";
 // Sent with a task of the daily challenge.
 inline constexpr std::string_view taskCompleted = "UnlockAchievement_A";
 inline constexpr std::string_view taskBought = "UnlockAchievement_B";
-inline constexpr std::string_view taskBoughtAfterTopUp = "UnlockAchievement_D";
+inline constexpr std::string_view taskBoughtAfterTopUp = "UnlockAchievement_D"; ///< Sends nothing.
 inline constexpr std::string_view unlockAchievement = "UnlockAchievement";
 
 // Sent by a builder of their own, or straight to the sink.
