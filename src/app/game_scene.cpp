@@ -10,6 +10,7 @@
 #include "game/hud/canvas_controller.h"
 #include "game/hud/pit_effects.h"
 #include "game/machine/cabinet_view.h"
+#include "game/machine/debug_panel.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/main_menu.h"
 #include "game/menus/sub_menus.h"
@@ -64,6 +65,7 @@ struct GameScene::Components : Core {
 
     MartillosController hammerDrops;
     Tutorial_Manager tutorial;
+    DebugPanelManager debugPanel;
 
     // What speaks to the platform.
     AdScript adPolicy;
