@@ -80,7 +80,7 @@ void Hud::buildBanks() {
 
 void Hud::buildDropPips() {
     constexpr float pitch = 40;
-    cooldownPanel = &layer(Layer::Hud).add<Image>(Place::centre(0, -560, 272, 54), skin::pill(54));
+    cooldownPanel = &layer(Layer::Hud).add<Image>(Place::centre(0, -604, 272, 54), skin::pill(54));
     cooldownPanel->active = false;
     float x = -pitch * float(dropPips_.size() - 1) / 2;
     for (Widget*& pip : dropPips_) {

@@ -8,7 +8,7 @@ namespace brinkfall {
 namespace {
 
 void addTitle(Widget& screen) {
-    Widget& title = screen.add(Place::pinned({0.5f, 0.29f}, 0, 0, 1000, 460));
+    Widget& title = screen.add(Place::pinned({0.5f, 0.31f}, 0, 0, 1000, 460));
     addRays(title, Place::centre(0, 0, 1200, 1200), withAlpha(palette::pink, 0.3f));
     Image& logo = title.add<Image>(Place::fill(), art::kit::logo);
     playOnShow(logo, bob(logo, 14, 2.6f));

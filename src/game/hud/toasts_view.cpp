@@ -51,9 +51,9 @@ struct ToastView {
 ToastView addToast(Widget& parent, const ToastLook& look) {
     const auto [root, body] = addFleeting(parent, Place::centre(0, 0, plateSize.x, plateSize.y));
     body.add<Image>(Place::fill(), skin::plate(plateSize.y));
-    Image& icon = body.add<Image>(Place::left(88, -12, 156, 156), look.picture);
-    body.add<Label>(Place::fill(184, 16, 44, 68), look.title, type::onPlate.sized(52), Align::Left);
-    body.add<Label>(Place::fill(184, 72, 44, 28), look.detail, type::body.sized(32).colored(rgb(0x1659C9)),
+    Image& icon = body.add<Image>(Place::left(100, -10, 144, 144), look.picture);
+    body.add<Label>(Place::fill(192, 16, 44, 68), look.title, type::onPlate.sized(52), Align::Left);
+    body.add<Label>(Place::fill(192, 72, 44, 28), look.detail, type::body.sized(32).colored(rgb(0x1659C9)),
                     Align::Left);
     root.animation.add(
         "toast", springInAndOut(body, look.seconds).track(icon.rotation, {{0.1f, -30}, {1.1f, 0, Ease::OutElastic}}));

@@ -32,9 +32,9 @@ MenuButton coverHudControl(Widget& control, Button* button) {
 
 CardsBanner::Version addCardsVersion(Widget& banner, Picture picture, std::string words) {
     Widget& root = banner.add();
-    root.add<Image>(Place::left(150, -12, 160, 160), picture);
-    Label& number = root.add<Label>(Place::left(280, -6, 100, 100), "", type::prize.sized(92));
-    root.add<Label>(Place::fill(336, 16, 40, 28), std::move(words), type::onPlate, Align::Left);
+    root.add<Image>(Place::left(176, -10, 150, 150), picture);
+    Label& number = root.add<Label>(Place::left(300, -6, 100, 100), "", type::prize.sized(92));
+    root.add<Label>(Place::fill(352, 16, 40, 28), std::move(words), type::onPlate, Align::Left);
     return {&root, &number};
 }
 
