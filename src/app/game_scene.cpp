@@ -1,7 +1,6 @@
 #include "app/game_scene.h"
 
-#include "game/ads/ad_policy.h"
-#include "game/ads/consent.h"
+#include "game/ads/ad_components.h"
 #include "game/boosters/booster_inventory_panel.h"
 #include "game/cards/cards_panel.h"
 #include "game/claw/claw_game.h"
@@ -68,9 +67,7 @@ struct GameScene::Components : Core {
     DebugPanelManager debugPanel;
 
     // What speaks to the platform.
-    AdScript adPolicy;
-    GDPR consent;
-    IDFA tracking;
+    AdComponents ads;
     NotificationSystem reminders;
     SaveNotice saveNotice;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/mailbox.h"
+#include "platform/ads.h"
 #include "platform/analytics.h"
 #include "platform/clock.h"
+#include "platform/consent.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/paths.h"
@@ -29,8 +31,14 @@ struct Platform {
     Mailbox mailbox;
     std::unique_ptr<Device> device;
     std::unique_ptr<Http> http;
+    std::unique_ptr<Consent> consent;
+    std::unique_ptr<Ads> ads;
     std::unique_ptr<RemoteConfig> remoteConfig;
     std::unique_ptr<Analytics> analytics;
+
+    // The game scene lends these, for as long as it lasts, to services that cannot draw.
+    AdScreen* adScreen = nullptr;
+    ConsentForm* consentForm = nullptr;
 
     /// Call once a frame: runs the callbacks of the services that have an answer, and passes on the logged events.
     void update();

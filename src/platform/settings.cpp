@@ -46,6 +46,8 @@ Settings loadSettings(const std::string& file) {
             readSwitch(name, value, settings.offline);
         else if (name == "consentRequired")
             readSwitch(name, value, settings.consentRequired);
+        else if (name == "skipAds")
+            readSwitch(name, value, settings.skipAds);
         else
             logWarning("There is no setting \"{}\"", name);
     }

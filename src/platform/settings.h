@@ -14,6 +14,8 @@ struct Settings {
     bool offline = false;
     /// Ask for consent before any ad is shown.
     bool consentRequired = false;
+    /// For development: rewards come at once, without their video, and no interstitial is ever ready.
+    bool skipAds = false;
 };
 
 /// A missing file gives the defaults. A field that cannot be used is reported by name and keeps its default.

@@ -9,6 +9,7 @@ enum class Layer {
     TableMarks, ///< Marks on things in the 3D scene, and the tutorial's shade around them.
     Hud,
     MainMenu,
+    Banner,    ///< The banner ad, which every panel therefore covers.
     SideGames, ///< The interfaces of the wheels, plinko, the claw and the gift box.
     Toasts,
     SubMenus,

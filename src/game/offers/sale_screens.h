@@ -7,6 +7,8 @@ namespace brinkfall {
 /// The four full-screen offers: two sales and two welcome offers.
 struct CanvasOffers {
     void buildOffers();
+    void OpenInterstitalSales1();
+    void OpenInterstitalSales2();
     /// However it is closed, a welcome offer lets the start-of-session flow go on.
     void OpenWelcomeOffer1();
     void OpenWelcomeOffer2();

@@ -11,6 +11,7 @@ struct CanvasSettings {
     void OpenSettings();
 
     Widget* settingsPanel = nullptr;
+    Button* consentDialog = nullptr;
 };
 
 } // namespace brinkfall

@@ -99,12 +99,13 @@ enum class PopOnOfferCode {
     AfterWalls,
     Random,
     Hammer,
-    ProSpinner
+    ProSpinner,
+    OnePinLeft,
 };
 template <>
 inline constexpr auto wireTexts<PopOnOfferCode> = texts("justAfterCascadeWalls_V7", "justAfterCascadeBouncer_V7",
                                                         "outOfCounters", "justAfterWallApears", "showRandomly",
-                                                        "martillosRandom", "proSpinner");
+                                                        "martillosRandom", "proSpinner", "gotOnePinLeft");
 
 /// What a "you got" message announces.
 enum class Gain { Counters, Tips, CountersAndTips };

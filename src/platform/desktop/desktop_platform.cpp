@@ -1,7 +1,9 @@
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/house_ads.h"
 #include "platform/desktop/json_remote_config.h"
+#include "platform/desktop/local_consent.h"
 #include "platform/desktop/save_file.h"
 #include "platform/platform.h"
 
@@ -19,6 +21,8 @@ std::unique_ptr<Platform> makeDesktopPlatform(const PlatformOptions& options) {
     });
     platform->device = std::make_unique<DesktopDevice>(*platform);
     platform->http = std::make_unique<CurlHttp>(platform->mailbox);
+    platform->consent = std::make_unique<LocalConsent>(*platform);
+    platform->ads = std::make_unique<HouseAds>(*platform);
     platform->remoteConfig = std::make_unique<JsonRemoteConfig>(*platform);
     platform->analytics = std::make_unique<AnalyticsFile>(paths.data);
     return platform;
