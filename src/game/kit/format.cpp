@@ -10,7 +10,7 @@ std::string withThousands(long long number) {
     std::string text = std::to_string(number);
     const int firstDigit = number < 0 ? 1 : 0;
     for (int at = int(text.size()) - 3; at > firstDigit; at -= 3)
-        text.insert(size_t(at), ",");
+        text.insert(size_t(at), 1, ',');
     return text;
 }
 
