@@ -1,10 +1,63 @@
 #pragma once
 
+#include "game/kit/widgets_fwd.h"
+
+#include <memory>
+#include <string>
+
 namespace brinkfall {
+
+class VideoOffer;
+struct WheelPanel;
+struct WheelRow;
 
 /// The interfaces over the three wheels.
 struct CanvasWheels {
+    /// Bursts in over a wheel, and is gone again before the wheel moves on.
+    struct PrizeDisplay {
+        Widget* root = nullptr;
+        Label* amount = nullptr;
+
+        void play(std::string text) const;
+    };
+
+    CanvasWheels();
+    ~CanvasWheels();
     void buildWheelPanels();
+
+    void OpenSpinnerInterfaz() const;
+    void OpenDailySpinnerInterfaz() const;
+    void OpenProSpinnerInterfaz() const;
+    void CloseSpinnerMachine() const;
+    void CloseProSpinnerMachine(bool intoStartFlow) const;
+    /// Shows what the row pays, with the prize's jingle.
+    void showWheelPrize(const WheelRow& row) const;
+
+    std::unique_ptr<WheelPanel> spinnerPanel;
+    std::unique_ptr<VideoOffer> panelAceptarSpinner; ///< Another spin for a video.
+    Label* spinnerCounterText = nullptr;
+
+    std::unique_ptr<WheelPanel> dailySpinnerPanel;
+    Widget* dailySpinTitle = nullptr; ///< The greeting, until the wheel is swiped.
+
+    std::unique_ptr<WheelPanel> proSpinnerPanel;
+    Widget* proSpinnerPayToPlayPanel = nullptr;
+    Label* proSpinnerCostText = nullptr;
+    Button* proSpinnerPayToPlayButtonOK = nullptr;
+    Button* proSpinnerPayToPlayButtonCancel = nullptr;
+
+    PrizeDisplay premioCounter;
+    PrizeDisplay premioTip;
+    PrizeDisplay premioSilver;
+    PrizeDisplay premioGiantCounter; ///< Surge droppers.
+    PrizeDisplay spinner_bulldozer;
+    PrizeDisplay spinner_bouncer;
+    PrizeDisplay spinnerHammerAnimation;
+
+private:
+    void buildSpinnerPanel();
+    void buildPayToPlayPanel();
+    void buildPrizeDisplays();
 };
 
 } // namespace brinkfall

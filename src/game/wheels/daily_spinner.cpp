@@ -1,0 +1,146 @@
+#include "engine/core/log.h"
+#include "game/analytics/events.h"
+#include "game/audio/sound_player.h"
+#include "game/menus/main_menu.h"
+#include "game/flow/panel_flows.h"
+#include "game/hud/canvas_controller.h"
+#include "game/hud/presentations.h"
+#include "game/machine/machine_script.h"
+#include "game/side_games/launch.h"
+#include "game/state/services.h"
+#include "game/wheels/wheel_model.h"
+#include "game/wheels/wheel_panel_view.h"
+#include "game/wheels/wheel_systems.h"
+
+namespace brinkfall {
+namespace {
+
+constexpr float leaveAfterLanding = 2.4f;
+constexpr float panSeconds = 2;
+constexpr float panSoundDelay = 0.1f;
+
+void holdScreen(bool held) {
+    Estatica.b_OtherGameSpecialCounterActived = held;
+    Estatica.b_pauseGamePorDailySpinner = held;
+}
+
+} // namespace
+
+void DailySpinner::AparecerDailySpinnerFlujoInicio() {
+    b_esFlujoInicio = true;
+    machine().CheckDailySpinner();
+    holdScreen(true);
+    canvas().DetenerPoolAnimation();
+    _CanvasMainmenu.EnableMainMenu(false);
+    _CanvasMainmenu.csc->mainMenuEstaticoPanel->active = true;
+    csc->open();
+}
+
+void DailySpinner::AparecerDailySpinnerBoton() {
+    b_esFlujoInicio = false;
+    holdScreen(true);
+    _Animation.Cortinas([this] { csc->open(); }, [] {});
+}
+
+void DailySpinner::SetPremioRuleta() const {
+    csc->select(draw(dailySpinnerCounterTable));
+}
+
+void DailySpinner::AnimacionTerminoRuleta() const {
+    const WheelRow row = csc->selectedEvent;
+    if (row.prize == Counters) {
+        machine().AddCounters(row.experiencia);
+        machine().SaveGame();
+        _Firebaseevento.Evento(events::earnVirtualCurrency, row.experiencia);
+    } else if (b_esFlujoInicio) {
+        csc->actionesGuardadasDailySpinnerGame.push_back([row] { queueTablePrize(row); });
+    } else {
+        queueTablePrize(row);
+    }
+    canvas().showWheelPrize(row);
+}
+
+void DailySpinner::CloseDailySpinnerMachine() const {
+    if (!b_esFlujoInicio)
+        _Flow.Flow(_Flow.dailyspinner_mainmenu);
+    else if (_Prospinner.isAffordable())
+        _Flow.Flow(_Flow.dailyspinner_prospinner_flowinicial);
+    else
+        _Flow.Flow(_Flow.dailyspinner_flowinicial);
+}
+
+void DailySpinner::Cerrar() {
+    const auto hide = [this] {
+        b_esFlujoInicio = false;
+        canvas().PaintChallengePanel();
+        holdScreen(false);
+        Estatica.b_OtherGameActionActived = false;
+        csc->b_canPlay = false;
+        canvas().dailySpinnerPanel->show(false);
+        showMachine(*csc->camera);
+    };
+    _Animation.Cortinas(hide, [] {});
+}
+
+void DailySpinner::PaneoAProSpinner() {
+    holdScreen(false);
+    csc->b_canPlay = false;
+    b_esFlujoInicio = false;
+    _Prospinner.b_esFlujoInicio = true;
+    jobs().after(panSoundDelay, [] { _Sound.PlayOneShot(Sound::SideGameIntro); });
+
+    Camera& camera = *csc->camera;
+    const auto standAt = [&camera](float x) { camera.position.x = camera.target.x = x; };
+    const float home = camera.position.x;
+    const float away = _Prospinner.csc->camera->position.x;
+    const auto arrive = [=] {
+        _Prospinner.AparecerProSpinnerDesdeDailySpinner();
+        standAt(home);
+    };
+    tweens().run(&camera, panSeconds, [=](float progress) { standAt(blend(home, away, progress)); },
+                 {.ease = Ease::Linear, .onComplete = arrive});
+}
+
+DailySpinnerSystem::DailySpinnerSystem()
+    : PrizeWheel(std::make_unique<WheelModel>(addBoardwalk(), dailyLook, _Dailyspinner.dailySpinnerCounterTable),
+                 *canvas().dailySpinnerPanel, _Dailyspinner.dailySpinnerCounterTable, machine().dailySpinnerCounter,
+                 Estatica.b_pauseGamePorDailySpinner) {
+    machine().dailySpinnerSystem = _Dailyspinner.csc = this;
+}
+
+void DailySpinnerSystem::open() {
+    ++machine().dailySpinnerCounter;
+    _Sound.PlayMusic(Music::Wheels);
+    showSideGame(*camera);
+    canvas().OpenDailySpinnerInterfaz();
+    canvas().dailySpinTitle->active = !b_AparecerDeBoton;
+    actionesGuardadasDailySpinnerGame.clear();
+    beginVisit();
+    PlayInicio();
+}
+
+void DailySpinnerSystem::StartGame(bool fromButton) {
+    b_AparecerDeBoton = fromButton;
+    open();
+    _Firebaseevento.Evento(events::screenView, "DailySpinner");
+    _Firebaseevento.Evento(events::selectDailySpinner);
+}
+
+void DailySpinnerSystem::onSwipe() {
+    canvas().dailySpinTitle->active = false;
+    _Firebaseevento.Evento(events::dailySpinner, "Normal");
+}
+
+void DailySpinnerSystem::drawPrize() {
+    _Dailyspinner.SetPremioRuleta();
+    logDebug("Tirar daily spinner");
+}
+
+void DailySpinnerSystem::onStop() {
+    jobs().timeline({
+        {animationTime, [] { _Dailyspinner.AnimacionTerminoRuleta(); }},
+        {animationTime + leaveAfterLanding, [] { _Dailyspinner.CloseDailySpinnerMachine(); }},
+    });
+}
+
+} // namespace brinkfall

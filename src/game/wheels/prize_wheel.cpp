@@ -1,0 +1,142 @@
+#include "game/wheels/prize_wheel.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/hit_box.h"
+#include "game/audio/sound_player.h"
+#include "game/machine/machine_script.h"
+#include "game/state/services.h"
+#include "game/wheels/wheel_model.h"
+#include "game/wheels/wheel_panel_view.h"
+
+namespace brinkfall {
+namespace {
+
+constexpr float toleranciaSwipe = 0.5f; // the shortest swipe, in world units
+constexpr float introSeconds = 0.4f;
+constexpr float stopAllowedAfter = 2.3f;
+
+} // namespace
+
+PrizeWheel::PrizeWheel(std::unique_ptr<WheelModel> model, WheelPanel& panel, const WheelRows& rows, int& spinsLeft,
+                       const bool& openFlag)
+    : camera(&model->camera), panel_(panel), model_(std::move(model)), rows_(rows), spinsLeft_(spinsLeft),
+      openFlag_(openFlag) {
+    logDebug("-APP- se inicio spinner");
+    PintarRuleta();
+    model_->spinnerHit->takesPointer = [this] {
+        return b_canPlay && (model_->lineaSegmentadaBoton->active || (takesSwipe() && !spinnerSwipeado));
+    };
+    stage().eachFrame([this](float) { readPointer(); });
+}
+
+PrizeWheel::~PrizeWheel() = default;
+
+void PrizeWheel::PintarRuleta() {
+    for (const WheelRow& row : rows_)
+        model_->textosSpinner[row.id]->text = std::to_string(row.experiencia);
+}
+
+void PrizeWheel::beginVisit() {
+    PintarRuleta();
+    b_canPlay = false;
+    fichasRenovadas = 0;
+    model_->lineaSegmentadaBoton->active = false;
+    model_->clearWinner();
+}
+
+void PrizeWheel::grantExtraSpin() {
+    ++fichasRenovadas;
+    ++spinsLeft_;
+    PlayInicio();
+    _Sound.PlayOneShot(Sound::WallsToast);
+    panel_.extraSpin.animation.play();
+}
+
+void PrizeWheel::PlayInicio() {
+    spinnerSwipeado = false;
+    b_HitCristal = false;
+    model_->playIntro();
+    jobs().after(introSeconds, [this] {
+        b_canPlay = true;
+        b_puedePararSpinner = false;
+        panel_.showSwipePrompt();
+    });
+}
+
+bool PrizeWheel::takesSwipe() const {
+    return spinsLeft_ > 0 && openFlag_;
+}
+
+void PrizeWheel::readPointer() {
+    const Pointer& pointer = stage().pointer;
+    if (!b_canPlay)
+        return;
+    if (pointer.pressed) {
+        b_HitCristal = false;
+        if (takesSwipe() && !pointer.overUi)
+            press(pointer.position);
+    } else if (pointer.released && !b_puedePararSpinner) {
+        release(pointer.position);
+    }
+}
+
+void PrizeWheel::press(Vec2 point) {
+    logDebug("Player");
+    if (const auto hit = model_->spinnerHit->cast(camera->ray(point)); hit && model_->isOnWheel(*hit)) {
+        b_HitCristal = true;
+        hitPoint = *hit;
+    }
+    if (b_puedePararSpinner)
+        ApretarSpinner();
+}
+
+void PrizeWheel::release(Vec2 point) {
+    const auto hit = model_->spinnerHit->cast(camera->ray(point));
+    if (!hit || !b_HitCristal || spinnerSwipeado || glm::distance(*hit, hitPoint) < toleranciaSwipe)
+        return;
+    spinnerSwipeado = true;
+    b_HitCristal = false;
+    logDebug("Player 1");
+    _Sound.PlayOneShot(Sound::WheelSwipe);
+    SpinnerLoop();
+}
+
+void PrizeWheel::SpinnerLoop() {
+    onSwipe();
+    panel_.dismissSwipePrompt();
+    b_puedePararSpinner = false;
+    _Sound.PlayOneShot(Sound::WheelStart);
+    model_->spinUp();
+
+    const auto allowStop = [this] {
+        panel_.canvasTapToStop.active = true;
+        model_->lineaSegmentadaBoton->active = true;
+        b_puedePararSpinner = true;
+    };
+    jobs().timeline({
+        {WheelModel::spinUpSeconds, [] { machine().soundSystem.playLooped(clipOf(Sound::WheelLoop)); }},
+        {stopAllowedAfter, allowStop},
+    });
+}
+
+void PrizeWheel::ApretarSpinner() {
+    if (!std::exchange(model_->lineaSegmentadaBoton->active, false))
+        return;
+    machine().soundSystem.stop();
+    panel_.canvasTapToStop.active = false;
+    model_->botonSpin->animation.play();
+    drawPrize();
+    model_->land(selectedEvent.id, animationName, animationTime);
+    _Sound.PlayOneShot(Sound::Click);
+    _Sound.PlayOneShot(wheelLanding(selectedEvent.id));
+    --spinsLeft_;
+    onStop();
+}
+
+void PrizeWheel::select(const WheelRow& row) {
+    selectedEvent = row;
+    animationName = row.nombreAnimacion;
+    animationTime = row.animationTime;
+}
+
+} // namespace brinkfall

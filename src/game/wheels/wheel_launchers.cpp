@@ -1,0 +1,76 @@
+#include "game/wheels/wheel_launchers.h"
+
+#include "engine/core/log.h"
+#include "game/audio/sound_player.h"
+#include "game/menus/main_menu.h"
+#include "game/hud/canvas_controller.h"
+#include "game/machine/machine_script.h"
+#include "game/side_games/launch.h"
+#include "game/state/calendar.h"
+#include "game/state/services.h"
+#include "game/state/stored_keys.h"
+#include "game/wheels/wheel_systems.h"
+
+namespace brinkfall {
+namespace {
+
+constexpr float dailyIntroSeconds = 1.7f;
+
+} // namespace
+
+void MachineWheels::ActivateSpinner() {
+    if (sideGameIsRefused(*spinnerSystem->camera))
+        return;
+    if (presentationHoldsScreen() || Estatica.b_OtherGameActionActived)
+        return retryLaunch([this] { ActivateSpinner(); });
+
+    logDebug("ACTIVAR spinner");
+    ++spinnerCounter;
+    const auto start = [this] {
+        canvas().OpenSpinnerInterfaz();
+        spinnerSystem->StartGame();
+    };
+    launchSideGame({.intro = *canvas().spinnerTime,
+                    .music = Music::Wheels,
+                    .camera = *spinnerSystem->camera,
+                    .openFlag = Estatica.b_pauseGamePorSpinner,
+                    .start = start});
+}
+
+void MachineWheels::AparecerDailySpinner(bool fromButton) {
+    if (Estatica.b_OtherGameSpecialCounterActived || Estatica.b_OtherGameActionActived ||
+        dailySpinnerSystem->camera->active)
+        return;
+    if (presentationHoldsScreen())
+        return retryLaunch([this, fromButton] { AparecerDailySpinner(fromButton); });
+
+    Estatica.b_OtherGameSpecialCounterActived = true;
+    Estatica.b_pauseGamePorDailySpinner = true;
+    machine().PauseGame();
+    canvas().DetenerPoolAnimation();
+
+    const auto open = [this, fromButton] {
+        _CanvasMainmenu.EnableMainMenu(false);
+        _CanvasMainmenu.csc->mainMenuEstaticoPanel->active = !fromButton;
+        dailySpinnerSystem->StartGame(fromButton);
+    };
+    if (!fromButton)
+        return open();
+    _Sound.PlayOneShot(Sound::SideGameIntro);
+    canvas().proSpinnerCortina->animation.play();
+    jobs().after(dailyIntroSeconds, open);
+}
+
+void MachineWheels::CheckDailySpinner() {
+    markToday(keys::dailySpinnerDay);
+}
+
+void MachineWheels::TirarPremiosProSpinner() const {
+    logDebug("V6: EJECUTANDO PREMIOS PRO SPINNER");
+    for (auto* held :
+         {&dailySpinnerSystem->actionesGuardadasDailySpinnerGame, &proSpinnerSystem->actionesGuardadasProSpinnerGame})
+        for (const Action& prize : std::exchange(*held, {}))
+            prize();
+}
+
+} // namespace brinkfall

@@ -1,0 +1,126 @@
+#include "game/wheels/wheel_panels.h"
+
+#include "game/audio/sound_player.h"
+#include "game/hud/canvas_controller.h"
+#include "game/kit/kit.h"
+#include "game/machine/machine_script.h"
+#include "game/side_games/video_offer.h"
+#include "game/wheels/wheel_looks.h"
+#include "game/wheels/wheel_panel_view.h"
+#include "game/wheels/wheel_systems.h"
+
+namespace brinkfall {
+namespace {
+
+constexpr float prizeSeconds = 2.2f;
+constexpr float hammerPrizeSeconds = 2.383f;
+
+CanvasWheels::PrizeDisplay addDisplay(WheelPrize prize, std::string caption, float seconds = prizeSeconds) {
+    constexpr int plenty = 100;
+    const PrizeMessage message =
+        addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, plenty), std::move(caption), seconds);
+    // Low enough to leave the winning segment in view.
+    message.root.position.y = 170;
+    return {&message.root, &message.amount};
+}
+
+} // namespace
+
+void CanvasWheels::PrizeDisplay::play(std::string text) const {
+    amount->text = std::move(text);
+    root->animation.play();
+}
+
+CanvasWheels::CanvasWheels() = default;
+CanvasWheels::~CanvasWheels() = default;
+
+void CanvasWheels::buildWheelPanels() {
+    buildSpinnerPanel();
+
+    dailySpinnerPanel = addWheelPanel("DAILY SPIN", Hue::Blue, "Your free spin for today");
+    dailySpinTitle =
+        &addTag(dailySpinnerPanel->bar.root, Place::top(0, 166, 400, 62), "A GIFT FOR YOU", Hue::Gold).root;
+    playOnShow(*dailySpinTitle, pulse(*dailySpinTitle));
+
+    proSpinnerPanel = addWheelPanel("PRO SPINNER", Hue::Purple, "The biggest prizes on the pier");
+    buildPayToPlayPanel();
+    buildPrizeDisplays();
+}
+
+void CanvasWheels::buildSpinnerPanel() {
+    spinnerPanel = addWheelPanel("SUPER SPINNER", Hue::Coral, "Every spin wins");
+    spinnerCounterText =
+        &addPill(spinnerPanel->bar.root, Place::topRight(-110, 70, 170, 80), "", art::icons::games).label;
+    spinnerCounterText->onFrame = [this](float) {
+        spinnerCounterText->text = std::to_string(machine().spinnerCounter);
+    };
+    panelAceptarSpinner =
+        std::make_unique<VideoOffer>(VideoOfferOptions{.title = "SPIN AGAIN?",
+                                                       .message = "Watch a video\nfor one more spin!",
+                                                       .prize = art::icons::games,
+                                                       .acceptName = "botonAceptarSpinner",
+                                                       .declineName = "botonNegarSpinner",
+                                                       .location = "Spinner"});
+}
+
+// A sheet at the foot rather than a dialog, so that the player sees what is on the wheel before paying.
+void CanvasWheels::buildPayToPlayPanel() {
+    Image& sheet = addPanel(layer(Layer::SideGames), Place::bottom(0, -205, 1000, 350));
+    sheet.active = false;
+    playOnShow(sheet, Clip(0.45f).track(sheet.offset.y, {{0, 420}, {0.45f, 0, Ease::OutBack}}));
+    sheet.add<Label>(Place::top(0, 92, 900, 90), "Spin for a big prize?", type::title);
+    const TextButton ok = addPriceButton(sheet, Place::bottom(190, -122, 500, 140), "proSpinnerPayToPlayButtonOK",
+                                         art::icons::tip, _Prospinner._PAY_PRO_SPINNER_COST);
+    const TextButton cancel = addTextButton(sheet, Place::bottom(-265, -122, 350, 124),
+                                            "proSpinnerPayToPlayButtonCancel", "Not now", Hue::Purple);
+
+    proSpinnerPayToPlayPanel = &sheet;
+    proSpinnerCostText = &ok.label;
+    proSpinnerPayToPlayButtonOK = &ok.button;
+    proSpinnerPayToPlayButtonCancel = &cancel.button;
+}
+
+void CanvasWheels::buildPrizeDisplays() {
+    premioCounter = addDisplay(WheelPrize::Counters, "Counters");
+    premioTip = addDisplay(WheelPrize::Tips, "Tips");
+    premioSilver = addDisplay(WheelPrize::Silver, "Silver Counters");
+    premioGiantCounter = addDisplay(WheelPrize::Surge, "Surge dropper");
+    spinner_bulldozer = addDisplay(WheelPrize::Bulldozer, "Bulldozer");
+    spinner_bouncer = addDisplay(WheelPrize::Bouncer, "Bouncer builder");
+    spinnerHammerAnimation = addDisplay(WheelPrize::Hammers, "Hammers", hammerPrizeSeconds);
+}
+
+void CanvasWheels::showWheelPrize(const WheelRow& row) const {
+    // In the order of WheelPrize.
+    const std::array displays{premioCounter,     premioTip,          premioSilver,   spinnerHammerAnimation,
+                              spinner_bulldozer, premioGiantCounter, spinner_bouncer};
+    displays[size_t(row.prize)].play(row.experiencia > 1 ? "+" + std::to_string(row.experiencia) : "");
+    _Sound.PlayOneShot(Sound::Reward);
+}
+
+void CanvasWheels::OpenSpinnerInterfaz() const {
+    spinnerPanel->show(true);
+}
+
+void CanvasWheels::OpenDailySpinnerInterfaz() const {
+    dailySpinnerPanel->show(true);
+}
+
+void CanvasWheels::OpenProSpinnerInterfaz() const {
+    proSpinnerPanel->show(true);
+}
+
+void CanvasWheels::CloseSpinnerMachine() const {
+    spinnerPanel->show(false);
+    machine().spinnerSystem->Close();
+    canvas().HabilitarPoolAnimation();
+}
+
+void CanvasWheels::CloseProSpinnerMachine(bool intoStartFlow) const {
+    proSpinnerPanel->show(false);
+    machine().proSpinnerSystem->Close(intoStartFlow);
+    if (!intoStartFlow)
+        canvas().HabilitarPoolAnimation();
+}
+
+} // namespace brinkfall
