@@ -39,8 +39,8 @@ VideoOffer::VideoOffer(VideoOfferOptions options) : location_(std::move(options.
 }
 
 bool VideoOffer::isDue(int watched, int limit) {
-    if (!Estatica._adScript->rewardedVideoIsReady()) {
-        // TEMPORARY: kill the "videoReward" jobs and preload a video, once the ad loader can.
+    if (!Estatica._adScript->EstaListoVideoReward()) {
+        Estatica._adScript->_hyperBidManager.retryVideoNow();
         return false;
     }
     return watched < limit && Estatica.videosVistosSpinnerHoy < _Spinner.videoVistoSpinnerLimite;

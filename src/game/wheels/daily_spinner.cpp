@@ -1,11 +1,11 @@
 #include "engine/core/log.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
-#include "game/menus/main_menu.h"
 #include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
 #include "game/machine/machine_script.h"
+#include "game/menus/main_menu.h"
 #include "game/side_games/launch.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
@@ -87,6 +87,8 @@ void DailySpinner::PaneoAProSpinner() {
     csc->b_canPlay = false;
     b_esFlujoInicio = false;
     _Prospinner.b_esFlujoInicio = true;
+    // With the flags cleared, the strip's buttons would open the shop and then the menu over the wheels.
+    _CanvasMainmenu.csc->mainMenuEstaticoPanel->active = false;
     jobs().after(panSoundDelay, [] { _Sound.PlayOneShot(Sound::SideGameIntro); });
 
     Camera& camera = *csc->camera;
@@ -106,6 +108,9 @@ DailySpinnerSystem::DailySpinnerSystem()
                  *canvas().dailySpinnerPanel, _Dailyspinner.dailySpinnerCounterTable, machine().dailySpinnerCounter,
                  Estatica.b_pauseGamePorDailySpinner) {
     machine().dailySpinnerSystem = _Dailyspinner.csc = this;
+    // At the start of a session the game screen's own strip shows the banks.
+    const SideGameBar& bar = panel_.bar;
+    bar.root.onFrame = [&bar](float) { bar.banks.root.active = !_CanvasMainmenu.csc->mainMenuEstaticoPanel->active; };
 }
 
 void DailySpinnerSystem::open() {

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "game/audio/sound_player.h"
-#include "game/menus/main_menu.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
+#include "game/menus/main_menu.h"
 #include "game/side_games/launch.h"
 #include "game/state/calendar.h"
 #include "game/state/services.h"

@@ -90,9 +90,8 @@ void WheelModel::addClips() {
     body_.head.animation.add(
         introClip, Clip(0.9f)
                        .track(body_.head.scale, {{0, Vec3(1)}, {0.15f, Vec3(1.06f)}, {0.9f, Vec3(1), Ease::OutElastic}})
-                       .track(body_.head.rotation, {{0, noRotation},
-                                                    {0.15f, fromEuler({0, -16, 0})},
-                                                    {0.9f, noRotation, Ease::OutBack}}));
+                       .track(body_.head.rotation,
+                              {{0, noRotation}, {0.15f, fromEuler({0, -16, 0})}, {0.9f, noRotation, Ease::OutBack}}));
     body_.hub.animation.add("press",
                             Clip(0.4f).track(body_.hub.scale, {{0, Vec3(0.75f)}, {0.4f, Vec3(1), Ease::OutBack}}));
     // The swipe itself gives the first shove.
@@ -117,9 +116,10 @@ void WheelModel::land(int segment, std::string_view clip, float seconds) {
     clearWinner();
     speed_ = 0;
     const Landing landing(angle_, segment, seconds);
-    body_.rotor.animation.add(clip, Clip(seconds)
-                                        .drive([this, landing](float time) { angle_ = landing.angleAt(time); })
-                                        .at(seconds, [this] { winner_->active = true; }));
+    body_.rotor.animation.add(
+        clip, Clip(seconds).drive([this, landing](float time) { angle_ = landing.angleAt(time); }).at(seconds, [this] {
+            winner_->active = true;
+        }));
     body_.rotor.animation.play(clip);
 }
 

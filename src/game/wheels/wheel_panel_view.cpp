@@ -15,7 +15,7 @@ Widget& addSwipePrompt(Widget& parent, std::string note) {
     root.active = false;
     addPrompt(root, "Swipe to spin!", std::move(note)).root.active = true;
     Image& arrow = root.add<Image>(Place::centre(340, 400, 300, 300), art::wheels::swipe_arrow);
-    addTutorialHand(root, Place::centre(400, 220, 0, 0), {-200, 230}).active = true;
+    addTutorialHand(root, Place::centre(340, 170, 0, 0), {-190, 250}).active = true;
 
     root.animation.add(promptEntryClip, fadeIn(root));
     root.animation.add(promptLoopClip, pulse(arrow, 1.08f, 1.4f));

@@ -39,7 +39,7 @@ void CanvasWheels::buildWheelPanels() {
 
     dailySpinnerPanel = addWheelPanel("DAILY SPIN", Hue::Blue, "Your free spin for today");
     dailySpinTitle =
-        &addTag(dailySpinnerPanel->bar.root, Place::top(0, 166, 400, 62), "A GIFT FOR YOU", Hue::Gold).root;
+        &addTag(dailySpinnerPanel->bar.root, Place::top(0, 352, 400, 62), "A GIFT FOR YOU", Hue::Gold).root;
     playOnShow(*dailySpinTitle, pulse(*dailySpinTitle));
 
     proSpinnerPanel = addWheelPanel("PRO SPINNER", Hue::Purple, "The biggest prizes on the pier");
@@ -54,13 +54,12 @@ void CanvasWheels::buildSpinnerPanel() {
     spinnerCounterText->onFrame = [this](float) {
         spinnerCounterText->text = std::to_string(machine().spinnerCounter);
     };
-    panelAceptarSpinner =
-        std::make_unique<VideoOffer>(VideoOfferOptions{.title = "SPIN AGAIN?",
-                                                       .message = "Watch a video\nfor one more spin!",
-                                                       .prize = art::icons::games,
-                                                       .acceptName = "botonAceptarSpinner",
-                                                       .declineName = "botonNegarSpinner",
-                                                       .location = "Spinner"});
+    panelAceptarSpinner = std::make_unique<VideoOffer>(VideoOfferOptions{.title = "SPIN AGAIN?",
+                                                                         .message = "Watch a video\nfor one more spin!",
+                                                                         .prize = art::icons::games,
+                                                                         .acceptName = "botonAceptarSpinner",
+                                                                         .declineName = "botonNegarSpinner",
+                                                                         .location = "Spinner"});
 }
 
 // A sheet at the foot rather than a dialog, so that the player sees what is on the wheel before paying.

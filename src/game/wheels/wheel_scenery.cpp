@@ -7,6 +7,8 @@
 #include "game/wheels/wheel_looks.h"
 #include "game/wheels/wheel_motion.h"
 
+#include <algorithm>
+
 namespace brinkfall {
 namespace {
 
@@ -17,6 +19,8 @@ constexpr float rimFront = 0.16f;
 constexpr float hingeY = 2.56f;
 constexpr float outline = 0.035f;
 constexpr Vec3 faceForward{90, 0, 0};
+/// Flat brass that faces the camera mirrors nothing, so it is lit from within.
+constexpr Material gilt{.color = rgb(0xFFD050), .glow = 0.55f};
 
 /// A point at this height above the axle, carried clockwise round it.
 Vec3 around(float degrees, float radius, float z) {
@@ -29,7 +33,9 @@ Mesh hoop(float radius, float thickness, float z, int sides = roundSides) {
 
 /// A bevelled shape with an ink line around it, as the icons have.
 void addInked(Node& parent, const std::vector<Vec2>& shape, float depth, Material material, Vec3 at) {
-    Node& node = parent.add(share(extrusion(shape, depth, 0.05f)), material, at);
+    const auto [foot, top] = std::ranges::minmax(shape, {}, [](Vec2 point) { return point.y; });
+    const Mesh body = extrusion(shape, depth, 0.05f).shade({0, foot.y, 0}, rgb(0xD8A890), {0, top.y, 0}, white);
+    Node& node = parent.add(share(body), material, at);
     node.add(share(tube(atDepth(shape, depth / 2 - 0.08f), outline, 6, true)), materials::ink);
 }
 
@@ -45,7 +51,7 @@ void addStand(Node& parent, const WheelLook& look, const Lamps& lamps) {
     parent.add(share(disc(0.23f)), materials::unlit(look.hub), Vec3(0, -2.76f, -0.28f));
     parent.add(share(hoop(0.24f, 0.03f, -0.28f, 24)), materials::brass, Vec3(0, -2.76f, 0));
 
-    addInked(parent, roundedRectangle({2.9f, 0.4f}, 0.15f), 1.1f, materials::brass, {0, floorY + 0.2f, -0.2f});
+    addInked(parent, roundedRectangle({2.9f, 0.4f}, 0.15f), 1.1f, gilt, {0, floorY + 0.2f, -0.2f});
     lamps.addBulbs(parent, pointsAlong({{-1.15f, floorY + 0.2f, 0.45f}, {1.15f, floorY + 0.2f, 0.45f}}, 7), 0.06f);
 }
 
@@ -58,8 +64,8 @@ void addTakings(Node& parent) {
     constexpr float thickness = 0.1f;
     const SharedMesh coin = share(lathe({{0.27f, 0}, {0.31f, 0.03f}, {0.31f, 0.075f}, {0.27f, 0.1f}, {0, 0.1f}}, 14)
                                       .shade({0, 0, 0}, rgb(0x905020), {0, 0.06f, 0}, white));
-    for (const Stack stack : {Stack{{-2.25f, -0.6f}, 7}, {{-1.85f, 0.2f}, 4}, {{-2.45f, 0.7f}, 2},
-                              {{2.2f, -0.5f}, 5}, {{1.9f, 0.45f}, 2}})
+    for (const Stack stack :
+         {Stack{{-2.25f, -0.6f}, 7}, {{-1.85f, 0.2f}, 4}, {{-2.45f, 0.7f}, 2}, {{2.2f, -0.5f}, 5}, {{1.9f, 0.45f}, 2}})
         for (int i = 0; i < stack.coins; ++i)
             parent.add(coin, Material{.color = palette::gold, .finish = Finish::Metal},
                        Vec3(stack.at.x + 0.03f * std::sin(2.4f * float(i)), floorY + thickness * float(i), stack.at.y));
@@ -81,12 +87,9 @@ void addAura(Node& parent, Color color) {
 void addRim(Node& head, const WheelLook& look, const Lamps& lamps) {
     constexpr float inner = wheelFaceRadius;
     constexpr float middle = (inner + wheelRadius) / 2;
-    const std::vector<Vec2> profile{{wheelRadius, -0.25f},
-                                    {wheelRadius, rimFront - 0.06f},
-                                    {middle + 0.08f, rimFront},
-                                    {middle - 0.08f, rimFront},
-                                    {inner, rimFront - 0.06f},
-                                    {inner, -0.05f}};
+    const std::vector<Vec2> profile{{wheelRadius, -0.25f},      {wheelRadius, rimFront - 0.06f},
+                                    {middle + 0.08f, rimFront}, {middle - 0.08f, rimFront},
+                                    {inner, rimFront - 0.06f},  {inner, -0.05f}};
     head.add(share(lathe(profile, roundSides).turn(faceForward)), Material{.color = look.body});
     head.add(share(hoop(wheelRadius, 0.055f, rimFront - 0.04f).add(hoop(inner, 0.045f, rimFront - 0.04f))),
              materials::brass);
@@ -104,7 +107,7 @@ void addSunbeams(Node& head) {
     std::vector<Vec2> star;
     for (int i = 0; i < 2 * beams; ++i)
         star.emplace_back(around(float(-i) * 180 / beams, wheelRadius + (i % 2 == 0 ? 0.3f : 0.02f), 0));
-    addInked(head, star, 0.12f, {.color = rgb(0xFFB020), .glow = 0.4f}, {0, 0, -0.15f});
+    addInked(head, star, 0.12f, gilt, {0, 0, -0.15f});
 }
 
 /// What the pointer hangs from: a lit brass bar, or a crown.
@@ -113,11 +116,11 @@ void addMount(Node& head, WheelTrim trim, const Lamps& lamps) {
     if (trim == WheelTrim::Crown) {
         const std::vector<Vec2> crown{{-0.42f, -0.14f}, {0.42f, -0.14f}, {0.58f, 0.42f}, {0.25f, 0.19f},
                                       {0, 0.52f},       {-0.25f, 0.19f}, {-0.58f, 0.42f}};
-        addInked(head, crown, 0.2f, materials::brass, at);
+        addInked(head, crown, 0.2f, gilt, at);
         lamps.addBulbs(head, {at + Vec3(-0.58f, 0.42f, 0.2f), at + Vec3(0, 0.52f, 0.2f), at + Vec3(0.58f, 0.42f, 0.2f)},
                        0.07f);
     } else {
-        addInked(head, roundedRectangle({0.9f, 0.28f}, 0.13f), 0.2f, materials::brass, at);
+        addInked(head, roundedRectangle({0.9f, 0.28f}, 0.13f), 0.2f, gilt, at);
     }
     lamps.addBulbs(head, pointsAlong({at + Vec3(-0.25f, 0, 0.2f), at + Vec3(0.25f, 0, 0.2f)}, 3), 0.048f);
 }
@@ -131,8 +134,8 @@ Node& addRotor(Node& head, const WheelLook& look) {
 }
 
 Node& addHub(Node& head, const WheelLook& look) {
-    Node& hub = head.add(share(cylinder(0.52f, 0.3f, 32).turn(faceForward)), Material{.color = look.body},
-                         Vec3(0, 0, 0.1f));
+    Node& hub =
+        head.add(share(cylinder(0.52f, 0.3f, 32).turn(faceForward)), Material{.color = look.body}, Vec3(0, 0, 0.1f));
     hub.add(share(hoop(0.52f, 0.05f, 0.15f, 32).add(hoop(0.36f, 0.035f, 0.2f, 32))), materials::brass);
     hub.add(share(disc(0.36f)), materials::unlit(look.hub), Vec3(0, 0, 0.2f));
     return hub;
@@ -140,7 +143,7 @@ Node& addHub(Node& head, const WheelLook& look) {
 
 Node& addPointer(Node& head, Color color) {
     Node& hinge = head.add(Vec3(0, hingeY, 0.36f));
-    addInked(hinge, {{0, -0.84f}, {0.31f, -0.06f}, {-0.31f, -0.06f}}, 0.1f, {.glow = 0.7f}, Vec3(0));
+    addInked(hinge, {{0, -0.84f}, {0.31f, -0.06f}, {-0.31f, -0.06f}}, 0.1f, {.finish = Finish::Unlit}, Vec3(0));
     hinge.add(share(extrusion({{0, -0.68f}, {0.21f, -0.1f}, {-0.21f, -0.1f}}, 0.1f, 0.07f)),
               Material{.color = color, .glow = 0.4f}, Vec3(0, 0, 0.07f));
     return hinge;
@@ -151,6 +154,8 @@ Node& addPointer(Node& head, Color color) {
 Scene& addBoardwalk() {
     Scene& scene = stage().addScene();
     scene.lighting.towardLight = glm::normalize(Vec3(-0.45f, 0.65f, 0.6f));
+    scene.lighting.sky = rgb(0xD0C8D8);
+    scene.lighting.ground = rgb(0x806890);
     addPierBackdrop(scene.backdrop);
     addBulbString(scene.backdrop, 110);
 
