@@ -9,6 +9,8 @@ struct Presentations {
     /// Curtains: `closed` runs while they cover the screen, `opening` as they start to part.
     void Cortinas(Action closed, Action opening) const;
     void GotHammerAnimation(Action end) const;
+    /// Cheers the doubling of a level-up's rewards.
+    void DobleRewardAnimation(Action end) const;
     /// Pays the Counters that a trophy is worth, saves, and says so.
     void MensajePremioCountersTrofeo(int amount) const;
     /// Slides in the banner that tells how many cards were won.

@@ -2,6 +2,8 @@
 
 #include "game/state/kinds.h"
 
+#include <vector>
+
 namespace brinkfall {
 
 /// A reward for a big tip.
@@ -19,7 +21,11 @@ struct BigTipRewards {
     using Kind = SpecialCounterKind;
 
     /// Draws the rewards and queues their drops.
-    void DropEvent();
+    void DropEvent() const;
+    /// The rows that have a weight and that the player's level has unlocked.
+    std::vector<const BigTipTable*> GetLevelUpBigTipTableFiltrada() const;
+    /// A weighted draw among those rows; none when there are none.
+    const BigTipTable* GetRandomSpecialCounterBigTipEvent() const;
 
     int _NUMBER_BIG_TIP = 8;             ///< The run that makes a big tip.
     int _BIG_TIP_MIN_SPECIALCOUNTER = 1; ///< Rewards for one big tip.

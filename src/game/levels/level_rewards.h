@@ -3,6 +3,7 @@
 #include "game/state/kinds.h"
 #include "game/state/records.h"
 
+#include <span>
 #include <vector>
 
 namespace brinkfall {
@@ -17,14 +18,29 @@ struct LevelUpTable {
     int desbloqueo = 0;      ///< The level index from which it can be drawn.
 };
 
+/// All the rewards of one kind, as the window shows them.
+struct EventosCantidad {
+    LevelUpTable evento;
+    int numero = 0; ///< The pieces or cards that they come to.
+};
+
 /// What a level-up gives.
 struct LevelUpRewards {
     using Kind = SpecialCounterKind;
 
     /// Draws the rewards and shows them. When their window closes, the player is at `level`.
     void EventoLevelUp(LevelTable level);
-    /// A weighted draw among the unlocked rows; none when there are none.
+    /// Queues the drops of these rewards ("premios"). Cards are not dropped.
+    static void DropPremios(std::span<const LevelUpTable> eventos);
+    /// Groups rewards by kind, in the order in which the kinds first appear.
+    static std::vector<EventosCantidad> ParseEventosCantidad(std::span<const LevelUpTable> eventos);
+
+    /// The rows that have a weight and that the player's level has unlocked.
+    std::vector<const LevelUpTable*> GetLevelUpTableFiltradaConNivel() const;
+    /// A weighted draw among those rows; none when there are none.
     const LevelUpTable* GetRandomSpecialCounterEvent() const;
+    /// The same among a few of them, chosen by their places in that list.
+    const LevelUpTable* GetRandomSpecialCounterInventory() const;
     const LevelUpTable& row(Kind kind) const { return meta[indexOf(kind)]; }
 
     int SIMULATION_MIN_RANDOM_LEVEL_UP_SPECIALCOUNTER = 3; ///< Rewards for one level-up.

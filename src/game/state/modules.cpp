@@ -9,6 +9,7 @@
 #include "game/hud/pit_effects.h"
 #include "game/levels/big_tip.h"
 #include "game/levels/level_rewards.h"
+#include "game/levels/level_up_panel.h"
 #include "game/machine/drop.h"
 #include "game/machine/piece_pool.h"
 #include "game/menus/badges.h"
@@ -43,7 +44,7 @@ void resetModules() {
     reset(_Gameplay, _Fisicas, _Dozer, _Wall, _Bouncer, _Cascada, _Bigcounter, _Mysterybox, _Pinlighter, _Shakebar);
     reset(_Pool, _Drop, _Efectos);
     reset(_CanvasMainmenu, _CanvasSubmenu, _CanvasChallenge, _CanvasNotificacion);
-    reset(_Levelup, _Bigtip);
+    reset(_Levelup, _Bigtip, _CanvasLevelup);
     reset(_Booster, _Boosterstore, _CanvasBoosterInventory);
     reset(_Charm);
     reset(_Cartas, _CanvasCards);

@@ -1,0 +1,35 @@
+#include "game/levels/big_tip.h"
+
+#include "game/levels/reward_draw.h"
+#include "game/machine/drop.h"
+#include "game/state/estatica.h"
+#include "game/state/services.h"
+
+namespace brinkfall {
+namespace {
+
+void queueDrops(const BigTipTable& reward) {
+    if (reward.index != SpecialCounterKind::Hammer)
+        return _Drop.DropGOControl([reward] { _Drop.SoltarSpecialCounter(reward); });
+    for (int i = 0; i < reward.experiencia; ++i)
+        _Drop.DropGOControl([] { _Drop.SoltarMartilloRandom(); });
+}
+
+} // namespace
+
+void BigTipRewards::DropEvent() const {
+    const int draws = rng().range(_BIG_TIP_MIN_SPECIALCOUNTER, _BIG_TIP_MAX_SPECIALCOUNTER + 1);
+    for (int i = 0; i < draws; ++i)
+        if (const BigTipTable* reward = GetRandomSpecialCounterBigTipEvent())
+            queueDrops(*reward);
+}
+
+std::vector<const BigTipTable*> BigTipRewards::GetLevelUpBigTipTableFiltrada() const {
+    return drawableRows(meta, levelIndex());
+}
+
+const BigTipTable* BigTipRewards::GetRandomSpecialCounterBigTipEvent() const {
+    return drawRow(GetLevelUpBigTipTableFiltrada(), rng());
+}
+
+} // namespace brinkfall
