@@ -4,11 +4,18 @@
 
 namespace brinkfall {
 
+/// In the order in which they unlock.
+inline constexpr std::array<BoosterKind, boosterKindCount> allBoosters{
+    BoosterKind::SurgeCounter, BoosterKind::Walls,     BoosterKind::Cascade,       BoosterKind::RareCharm,
+    BoosterKind::Bouncer,      BoosterKind::Bulldozer, BoosterKind::BulldozerWalls};
+
 /// The player's stock of one booster.
 struct InventarioBooster {
     std::string_view nombre() const { return wireText(index); }
     /// Sets off the booster's effect. The caller lowers the stock.
     void Habilidad() const;
+    /// Reached by level, or bought unlocked.
+    bool isAvailable() const;
 
     BoosterKind index{};
     int desbloqueo = 0; ///< The level index that unlocks it.
@@ -17,7 +24,9 @@ struct InventarioBooster {
 
 struct BoosterInventory {
     InventarioBooster& GetInventarioBooster(BoosterKind kind) { return inventario[indexOf(kind)]; }
-    /// One of those that the player has unlocked.
+    /// How many boosters a level index has unlocked.
+    int countReachedAt(int level) const;
+    /// One of those that the player's level has unlocked; the first if there is none.
     InventarioBooster& GetRandomBooster();
     /// Adds to the stock, reports it and saves.
     void AddBoooster(BoosterKind kind, int amount, int tipsCost = 0);

@@ -11,6 +11,7 @@ struct CanvasCurrencyStore {
     void buildCurrencyStore();
     /// Opens the shop at the Tips, over whatever is open; `back` runs when it is left.
     void OpenCurrencyStore(Action back, bool forced);
+    void CloseCurrencyStoreGUI();
     // From the game screen.
     void OpenCountersStore();
     void OpenTipsStore();

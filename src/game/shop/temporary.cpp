@@ -43,6 +43,7 @@ void CanvasCurrencyStore::buildCurrencyStore() {
 void CanvasCurrencyStore::OpenCurrencyStore(Action back, bool) {
     runOnce(back);
 }
+void CanvasCurrencyStore::CloseCurrencyStoreGUI() {}
 void CanvasCurrencyStore::OpenCountersStore() {}
 void CanvasCurrencyStore::OpenTipsStore() {}
 void CanvasCurrencyStore::callBackStore(Gain, int, int, Action done) {

@@ -1,0 +1,105 @@
+#include "game/boosters/booster_inventory.h"
+#include "game/machine/machine_script.h"
+#include "support/journey.h"
+
+#include <set>
+
+namespace brinkfall {
+namespace {
+
+constexpr auto stockKey = "inventarioBoostersData";
+
+std::string buyButton(BoosterKind kind) {
+    return "botonesCompraBoosterGUI[" + std::to_string(indexOf(kind)) + "]";
+}
+
+class BoosterJourney : public Journey {
+protected:
+    void openBank() {
+        click("boosterInvertoryButton");
+        wait(1);
+    }
+    void openStore() {
+        openBank();
+        click("boostStoreButton");
+        wait(1);
+    }
+};
+
+TEST_F(BoosterJourney, TheBankUsesWhatIsOwnedAndUnlocked) {
+    saveVeteran(3, {{stockKey, "0,2,5,0,1,0,0"}});
+    start();
+    openBank();
+    EXPECT_FALSE(canClick("cascadeButton"));
+    EXPECT_TRUE(sees("Level 8"));
+    click("wallsButton");
+    waitUntilFree(1);
+    EXPECT_TRUE(machine().b_MurosActivados);
+    quit();
+    EXPECT_EQ(saved(stockKey), StoredValue("0,1,5,0,1,0,0"));
+}
+
+TEST_F(BoosterJourney, ADamagedStockLosesOnlyWhatCannotBeRead) {
+    saveVeteran(3, {{stockKey, "4,x,-2,1"}});
+    start();
+    quit();
+    EXPECT_EQ(saved(stockKey), StoredValue("4,0,0,1,0,0,0"));
+}
+
+TEST_F(BoosterJourney, ARandomBoosterIsAnUnlockedOneOrElseTheFirst) {
+    using enum BoosterKind;
+    for (const auto& [level, expected] :
+         {std::pair{0, std::set{SurgeCounter}}, std::pair{7, std::set{SurgeCounter, Walls, Cascade}}}) {
+        saveVeteran(level);
+        start();
+        std::set<BoosterKind> drawn;
+        for (int i = 0; i < 100; ++i)
+            drawn.insert(_Booster.GetRandomBooster().index);
+        EXPECT_EQ(drawn, expected);
+        quit();
+    }
+}
+
+TEST_F(BoosterJourney, TheStoreChargesForABouncerButNotForASecondWhileItIsUp) {
+    saveVeteran(15, {{"tipsBank", 5}});
+    start();
+    openStore();
+    EXPECT_FALSE(canClick(buyButton(BoosterKind::Bulldozer)));
+    click(buyButton(BoosterKind::Bouncer));
+    EXPECT_EQ(state().tips, 4);
+    waitUntilFree(1);
+    EXPECT_TRUE(machine().b_BouncerActivado);
+
+    openStore();
+    const int tips = state().tips;
+    click(buyButton(BoosterKind::Bouncer));
+    EXPECT_EQ(state().tips, tips);
+    click("flechaAtrasPanelBoost");
+    waitUntilFree(1);
+}
+
+TEST_F(BoosterJourney, UnlockingAllOpensTheLocksInTurnAndGivesOneFreeUse) {
+    saveVeteran(12, {{"tipsBank", 25}});
+    start();
+    openStore();
+    const int tips = state().tips;
+    click(buyButton(BoosterKind::UnlockAll));
+    EXPECT_FALSE(player().click(buyButton(BoosterKind::UnlockAll)));
+    wait(7);
+    EXPECT_FALSE(sees("WELL DONE"));
+    wait(1);
+    EXPECT_TRUE(sees("WELL DONE"));
+    click("botonPanelinfo");
+    click(buyButton(BoosterKind::BulldozerWalls));
+    wait(0.2);
+    EXPECT_TRUE(machine().b_MurosActivados);
+    EXPECT_EQ(state().tips, tips - 20);
+
+    openStore();
+    EXPECT_FALSE(sees("FREE"));
+    quit();
+    EXPECT_EQ(saved("b_ComproDesbloqueoBoosters"), StoredValue(1));
+}
+
+} // namespace
+} // namespace brinkfall

@@ -1,0 +1,108 @@
+#include "game/levels/level_rewards.h"
+#include "game/state/progress.h"
+#include "support/journey.h"
+
+#include <nlohmann/json.hpp>
+
+namespace brinkfall {
+namespace {
+
+class LevelUpJourney : public Journey {
+protected:
+    /// Every draw gives this kind, three times.
+    void rigRewards(SpecialCounterKind kind) {
+        nlohmann::json values{{"_MAX_RANDOM_LEVEL_UP_SPECIALCOUNTER", 3}};
+        for (int row = 0; row < indexOf(SpecialCounterKind::Card); ++row)
+            values["_LEVEL_UP_" + std::to_string(row) + "_WEIGHTING"] = int(row == indexOf(kind));
+        configure(values.dump());
+    }
+
+    /// Starts one point of experience short of a level index, and plays until its window can be left.
+    void playUpTo(int level, bool boughtAllBoosters = false) {
+        saveVeteran(level - 1, {{"totalExp", LevelProgress().levelTable[level].exp - 1},
+                                {"b_ComproDesbloqueoBoosters", int(boughtAllBoosters)}});
+        start();
+        for (int taps = 0; taps < 50 && !state().paused; ++taps) {
+            player().tap(target("glass"));
+            wait(0.5);
+        }
+        waitUntil([this] { return canClick("levelUpPanelButton"); });
+        wait(0.5);
+    }
+};
+
+struct BoosterLevel {
+    int level;
+    const char* button;
+};
+
+class BoosterLevelJourney : public LevelUpJourney, public testing::WithParamInterface<BoosterLevel> {
+protected:
+    void SetUp() override { rigRewards(SpecialCounterKind::Counter); }
+};
+
+TEST_P(BoosterLevelJourney, PresentsTheBoosterAndLeadsBackToTheMachine) {
+    const auto [level, button] = GetParam();
+    playUpTo(level);
+    EXPECT_TRUE(sees("Unlocked"));
+    click("levelUpPanelButton");
+    if (level == 1) {
+        click("boosterInvertoryButton");
+        for (const char* page : {"You have unlocked Boosters!", "Surge Counters are BIG"}) {
+            wait(1);
+            EXPECT_TRUE(sees(page));
+            click("botonPanelinfo");
+        }
+    }
+    waitUntil([&] { return canClick(button); });
+    EXPECT_EQ(player().buttons().size(), 1u);
+    click(button);
+    waitUntilFree(2);
+    EXPECT_FALSE(state().paused);
+    EXPECT_EQ(state().level, level);
+    click("boosterInvertoryButton");
+    click("backButton");
+    quit();
+    EXPECT_EQ(saved("inventarioBoostersData"), StoredValue("0,0,0,0,0,0,0"));
+}
+
+TEST_P(BoosterLevelJourney, GoesStraightBackOnceAllBoostersWereBought) {
+    playUpTo(GetParam().level, true);
+    EXPECT_FALSE(sees("Unlocked"));
+    click("levelUpPanelButton");
+    waitUntilFree(2);
+    EXPECT_FALSE(state().paused);
+    EXPECT_EQ(state().level, GetParam().level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BoosterLevelJourney,
+                         testing::Values(BoosterLevel{1, "surgeCounterButton"}, BoosterLevel{3, "wallsButton"},
+                                         BoosterLevel{7, "cascadeButton"}, BoosterLevel{10, "rareCharmButton"},
+                                         BoosterLevel{15, "bouncerButton"}, BoosterLevel{21, "bulldozerButton"},
+                                         BoosterLevel{27, "bulldozerWallsButton"}),
+                         [](const auto& each) { return "Level" + std::to_string(each.param.level); });
+
+TEST_F(LevelUpJourney, TheRewardsFallOnceHoweverOftenContinueIsTapped) {
+    rigRewards(SpecialCounterKind::Xp10);
+    playUpTo(13);
+    EXPECT_TRUE(sees("Adds 10 XP"));
+    const PlayState before = state();
+    EXPECT_EQ(before.level, 12);
+    for (int taps = 0; taps < 3; ++taps)
+        player().click("levelUpPanelButton");
+    wait(4.5);
+    const PlayState after = state();
+    EXPECT_EQ(after.level, 13);
+    EXPECT_EQ(after.pieces + after.won + after.lost - (before.pieces + before.won + before.lost), 6);
+}
+
+TEST_F(LevelUpJourney, WithNothingToDrawTheWindowStillOpensAndCloses) {
+    rigRewards(SpecialCounterKind::Bulldozer);
+    playUpTo(2);
+    EXPECT_TRUE(_Levelup.eventosLevelUp.empty());
+    click("levelUpPanelButton");
+    EXPECT_EQ(state().level, 2);
+}
+
+} // namespace
+} // namespace brinkfall
