@@ -20,7 +20,8 @@ CanvasBoosterInventoryController::CanvasBoosterInventoryController()
                             .button;
 
     for (const BoosterKind kind : allBoosters)
-        amounts_[indexOf(kind)] = &addPill((*shelf)[kind].picture, Place::bottomLeft(52, -14, 112, 66), "").label;
+        amounts_[indexOf(kind)] =
+            &addTag((*shelf)[kind].picture, Place::bottomLeft(56, -22, 112, 72), "", Hue::Gold).label;
 
     const BoosterSlot& packs = (*shelf)[BoosterKind::UnlockAll];
     packs.title.text = "Booster Packs";

@@ -25,10 +25,10 @@ constexpr std::array<CardLook, boosterKindCount + 1> looks{{
     {"Walls", "Nothing drops off the sides", Hue::Blue},
     {"Cascade", "Pours a shower of Counters", Hue::Teal},
     {"Rare Charm", "Drops a rare pink charm", Hue::Pink},
-    {"Bouncer", "Bounces items back into play", Hue::Coral},
+    {"Bouncer", "Bounces items back into play", Hue::Teal},
     {"Bulldozer", "Pushes with long strokes", Hue::Purple},
     {"Bulldozer + Wall", "Long strokes between walls", Hue::Blue},
-    {"Unlock All", "Every booster, right now", Hue::Gold},
+    {"Unlock All", "Every booster, right now", Hue::Coral},
 }};
 
 struct LockParts {
@@ -56,10 +56,12 @@ Clip unlocking(const LockParts& lock, float burst, float length) {
 
 std::pair<Widget&, Widget&> addLock(Widget& card, BoosterKind kind) {
     Widget& lock = addCover(card);
-    Image& plate = lock.add<Image>(Place::fill(), skin::cell(CellLook::Empty));
+    Image& plate = lock.add<Image>(Place::fill(), skin::cell(), rgb(0x8A82B4));
     Widget& padlock = lock.add();
-    padlock.add<Label>(Place::top(0, 54, 440, 60), looks[indexOf(kind)].title, type::button.sized(48).colored(palette::lilac));
-    Image& ghost = padlock.add<Image>(Place::centre(-122, 28, 200, 200), boosterPicture(kind), withAlpha(palette::lilac, 0.6f));
+    padlock.add<Label>(Place::top(0, 54, 440, 60), looks[indexOf(kind)].title,
+                       type::button.sized(48).colored(palette::lilac));
+    Image& ghost =
+        padlock.add<Image>(Place::centre(-122, 28, 200, 200), boosterPicture(kind), withAlpha(palette::lilac, 0.6f));
     ghost.greyed = true;
     Image& icon = padlock.add<Image>(Place::centre(108, -8, 130, 130), art::icons::lock);
     if (kind != BoosterKind::UnlockAll)
@@ -79,7 +81,7 @@ BoosterSlot addSlot(Widget& parent, BoosterKind kind, std::string buttonName) {
     const CardLook& look = looks[indexOf(kind)];
     Widget& card = parent.add(BoosterShelf::placeOf(kind));
     card.add<Image>(Place::fill(), skin::tile(look.hue));
-    card.add<Image>(Place::fill(12, 12, 12, 22), skin::cell(CellLook::Empty), withAlpha(white, 0.5f));
+    card.add<Image>(Place::fill(12, 12, 12, 22), skin::cell(CellLook::Empty), withAlpha(white, 0.3f));
     Widget& light = card.add(Place::fill(14, 14, 14, 24));
     light.masksChildren = true;
     addRays(light, Place::centre(-128, 26, 520, 520), withAlpha(palette::bulb, 0.4f));
@@ -87,14 +89,16 @@ BoosterSlot addSlot(Widget& parent, BoosterKind kind, std::string buttonName) {
     Label& title = card.add<Label>(Place::top(0, 54, 440, 60), look.title, type::button.sized(48));
     Image& picture = card.add<Image>(Place::centre(-128, 22, 210, 210), boosterPicture(kind));
     playOnShow(picture, bob(picture, 8, 2 + 0.13f * float(indexOf(kind))));
-    Label& blurb = card.add<Label>(Place::centre(108, -32, 240, 90), look.blurb, type::small.colored(white));
-    const TextButton action = addTextButton(card, Place::bottomRight(buttonCentre.x, buttonCentre.y, 232, 108),
-                                            std::move(buttonName), "");
+    Label& blurb = card.add<Label>(Place::centre(108, -32, 232, 90), look.blurb, type::label.sized(30));
+    const TextButton action =
+        addTextButton(card, Place::bottomRight(buttonCentre.x, buttonCentre.y, 232, 108), std::move(buttonName), "");
 
     const auto [lock, padlock] = addLock(card, kind);
     Widget& cover = addCover(card);
     cover.add<Image>(Place::fill(), skin::cell(CellLook::Empty), withAlpha(palette::lilac, 0.82f));
-    Widget& arrow = addTutorialArrow(card, Place::bottomRight(buttonCentre.x, buttonCentre.y - 44, 0, 0));
+    Widget& arrow = addTutorialArrow(card, Place::bottomRight(buttonCentre.x, buttonCentre.y - 36, 0, 0));
+    arrow.scale = 0.8f;
+    card.onFrame = [&blurb, &arrow](float) { blurb.active = !arrow.active; };
 
     const float delay = 0.035f * float(indexOf(kind));
     playOnShow(card, Clip(delay + 0.3f)

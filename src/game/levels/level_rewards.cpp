@@ -27,14 +27,10 @@ int amountOf(Kind kind) {
     case Kind::Xp10:
     case Kind::Xp20:
     case Kind::Silver:
-    case Kind::Bulldozer:
-        return 2;
-    case Kind::Hammer:
-        return hammersPerReward;
-    case Kind::Card:
-        return _Cartas._CARD_EVENT_LEVELUP;
-    default:
-        return 1;
+    case Kind::Bulldozer: return 2;
+    case Kind::Hammer: return hammersPerReward;
+    case Kind::Card: return _Cartas._CARD_EVENT_LEVELUP;
+    default: return 1;
     }
 }
 

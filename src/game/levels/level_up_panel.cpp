@@ -2,7 +2,6 @@
 
 #include "game/ads/ad_policy.h"
 #include "game/audio/sound_player.h"
-#include "game/menus/badges.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
 #include "game/kit/clips.h"
@@ -10,6 +9,7 @@
 #include "game/levels/level_unlocks.h"
 #include "game/levels/level_up_view.h"
 #include "game/machine/machine_script.h"
+#include "game/menus/badges.h"
 #include "game/state/services.h"
 
 #include <algorithm>
@@ -90,7 +90,7 @@ void LevelUpPanel::SetLevelUpPanelContinueButton(int level) const {
 
 void LevelUpPanel::SetDobleRewardButton() const {
     const bool offered =
-        std::ranges::none_of(_Levelup.eventosLevelUp, opensSideGame) && machine().adSystem->rewardedVideoIsReady();
+        std::ranges::none_of(_Levelup.eventosLevelUp, opensSideGame) && machine().adSystem->EstaListoVideoReward();
     csc->EnableDobleReward(offered);
     if (!offered)
         return;

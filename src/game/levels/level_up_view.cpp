@@ -25,7 +25,11 @@ Widget& addWindow() {
     Widget& sky = root.add();
     sky.add<Image>(Place::fill(), art::level_up::sky);
     addRays(sky, Place::centre(0, levelRosetteCentre.y + 60, 2300, 2300), withAlpha(palette::bulb, 0.4f));
-    addConfettiOnShow(sky, Place::top(0, -40, 0, 0), confettiRain());
+    ParticleStyle rain = confettiRain();
+    rain.perSecond = 30;
+    rain.size = 56;
+    rain.area.x = 600;
+    addConfettiOnShow(sky, Place::top(0, -40, 0, 0), rain);
     addConfettiOnShow(sky, Place::centre(0, -520, 0, 0), confettiBurst());
     playOnShow(sky, fadeIn(sky, 0.3f));
     return root;
@@ -76,8 +80,9 @@ Label& addCrest(Widget& root) {
     const Captioned rosette =
         addRosette(crest, Place::centre(0, levelRosetteCentre.y, levelRosetteSide, levelRosetteSide), "");
     playOnShow(rosette.root, pulse(rosette.root, 1.05f, 1.6f));
-    Image& ribbon = addRibbon(crest, Place::centre(0, -484, 1040, 270), "LEVEL UP!").root;
-    playOnShow(crest, entrance.track(ribbon.scale, {{0, 0}, {0.45f, 1, Ease::OutBack}}));
+    const Captioned ribbon = addRibbon(crest, Place::centre(0, -484, 1040, 270), "LEVEL UP!");
+    ribbon.label.scale = 1.18f;
+    playOnShow(crest, entrance.track(ribbon.root.scale, {{0, 0}, {0.45f, 1, Ease::OutBack}}));
     return rosette.label;
 }
 
@@ -87,10 +92,11 @@ Widget& addDoubleRewardAnimation(Widget& window) {
     Image& shade = addShade(root);
     const PrizeMessage message = addPrizeMessage(root, art::icons::gift, "Double reward!", doubleRewardSeconds);
     message.amount.text = "x2";
-    root.animation.add("double",
-                       Clip(doubleRewardSeconds)
-                           .at(0, [&message = message.root] { message.animation.play(); })
-                           .track(shade.alpha, {{0, 0}, {0.2f, 1}, {doubleRewardSeconds - 0.2f, 1}, {doubleRewardSeconds, 0}}));
+    root.animation.add(
+        "double",
+        Clip(doubleRewardSeconds)
+            .at(0, [&message = message.root] { message.animation.play(); })
+            .track(shade.alpha, {{0, 0}, {0.2f, 1}, {doubleRewardSeconds - 0.2f, 1}, {doubleRewardSeconds, 0}}));
     return root;
 }
 
@@ -100,7 +106,8 @@ CanvasLevelupController::CanvasLevelupController()
     : root(addWindow()), card(addCard(root)), gridLevelUp(card.add<RewardGrid>(gridPlace(gridHeightOverUnlock))),
       unlockedLevelUp(addUnlockArea(card)),
       levelUpPanelButton(addTextButton(card, Place::top(0, 1060, 630, 140), "levelUpPanelButton", "Continue").button),
-      dobleRewardButton(addVideoButton(card, Place::top(0, 1214, 630, 116), "dobleRewardButton", "Double reward").button),
+      dobleRewardButton(
+          addVideoButton(card, Place::top(0, 1214, 630, 116), "dobleRewardButton", "Double reward").button),
       levelNumber(addCrest(root)), dobleRewardAnimation(addDoubleRewardAnimation(root)) {
     _CanvasLevelup.csc = this;
 }

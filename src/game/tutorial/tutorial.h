@@ -24,7 +24,7 @@ public:
 
     bool enTutorial = false;            ///< A lesson holds the screen.
     Widget* tapadorALL = nullptr;       ///< A cover over the whole screen.
-    Widget* booster_tapador = nullptr; ///< While it is on, the booster store stays shut.
+    Widget* booster_tapador = nullptr;  ///< While it is on, the booster store stays shut.
     Widget* objetoTutorial3D = nullptr; ///< The marks over the machine.
 };
 
