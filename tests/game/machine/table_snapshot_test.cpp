@@ -1,0 +1,83 @@
+#include "game/machine/table_rig.h"
+#include "game/machine/table_snapshot.h"
+#include "support/captured_warnings.h"
+
+namespace brinkfall {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(PieceRecords, KeepTheirStoredFormAndReadDecimalCommas) {
+    const auto record = PieceRecord::parse("charm|3|rosa|5,25&1,1&0.4|90&12,5&0|1&1&1|True|False");
+    ASSERT_TRUE(record);
+    std::string text;
+    record->appendTo(text);
+    EXPECT_EQ(text, "charm|3|rosa|5.25&1.1&0.4|90&12.5&0|0&0&0|True|False");
+}
+
+TEST(PieceRecords, MendOldValuesAndRefuseImpossibleOnes) {
+    const auto parse = [](const std::string& start) { return PieceRecord::parse(start + "|0&0&0|0&0&0|False|False"); };
+    EXPECT_EQ(parse("charm|0|none|5&1&1")->value, 1);
+    EXPECT_EQ(parse("martillo|-1|none|5&1&1")->value, 0);
+    EXPECT_EQ(parse("|0|none|5&1&1")->kind, PieceKind::Counter);
+    for (const char* start : {"charm|15|azul|5&1&1", "specialCounter|17|none|5&1&1", "martillo|4|none|5&1&1",
+                              "normalCoin|x|none|5&1&1", "normalCoin|0|none|5&1", "normalCoin|0|none|5&nan&1", "charm"})
+        EXPECT_FALSE(parse(start)) << start;
+}
+
+TEST(PieceRecords, CaughtOnTheWayDownAreNotPutBack) {
+    const auto inTransit = [](PieceKind kind, Vec3 at) { return PieceRecord{.kind = kind, .position = at}.isInTransit(); };
+    EXPECT_TRUE(inTransit(PieceKind::Counter, {5.5f, 1.8f, 0.5f}));
+    EXPECT_FALSE(inTransit(PieceKind::Charm, {5.5f, 1.8f, 0.5f}));
+    EXPECT_TRUE(inTransit(PieceKind::Charm, {6.5f, 1.8f, 0.5f}));
+    EXPECT_TRUE(inTransit(PieceKind::Giant, {4.5f, 1.8f, 0.5f}));
+    EXPECT_TRUE(inTransit(PieceKind::Hammer, {5.5f, 2.3f, 0.1f}));
+}
+
+using Snapshot = TableRig;
+
+TEST_F(Snapshot, ANewTableStartsWithItsHeap) {
+    open(0);
+    EXPECT_EQ(inPlay() + won() + lost(), 42 + 4 + 3);
+    EXPECT_EQ(std::ranges::count_if(_Pool.ingameCoins, &CoinScript::specialCounter), 3);
+}
+
+TEST_F(Snapshot, TheTableAndTheShakeChargeSurviveARestart) {
+    const std::string flat = "|90&0&0|0&0&0|True|True";
+    open(pinLevel, {{"actualCountShake", 25.0},
+                    {"gamePhysics", "charm|3|rosa|5&1.04&2.5" + flat + ";martillo|2|none|5.5&1.04&3" + flat +
+                                        ";specialCounter|5|none|6&1.04&3" + flat + ";bigCoin|0|none|6&1.06&2.2" + flat}});
+    quit();
+    start();
+    ASSERT_EQ(inPlay(), 4);
+    const auto& pieces = _Pool.ingameCoins;
+    EXPECT_EQ(std::pair(pieces[0]->charmActivado, pieces[0]->charmColor), std::pair(3, CharmColor::Pink));
+    EXPECT_EQ(pieces[1]->martilloActivado, HammerColor::Pink);
+    EXPECT_EQ(pieces[2]->specialCounterActivado, SpecialCounterKind::Xp10);
+    // Had it shaken the table again, everything would have slid.
+    EXPECT_LT(glm::distance(pieces[2]->position(), Vec3(6, 1.03f, 3)), 0.01f);
+    EXPECT_EQ(machine().actualCountShake, 25);
+}
+
+TEST_F(Snapshot, NeverHoldsAScoredPieceNotEvenTheLast) {
+    openEmpty();
+    layCounter({5, 1.03f, 2.5f});
+    layCounter({6, 1.03f, 2.5f});
+    run(0.1f);
+    machine().DestroyCoin(newest(), CoinCollector::Frente);
+    EXPECT_THAT(prefs().getString("gamePhysics"), testing::Not(HasSubstr(";")));
+    machine().DestroyCoin(newest(), CoinCollector::Frente);
+    EXPECT_EQ(prefs().getString("gamePhysics"), "");
+}
+
+TEST_F(Snapshot, BadRecordsCostOnlyThemselves) {
+    const std::string good = "normalCoin|0|none|5&1.03&2.5|90&0&0|0&0&0|False|True;";
+    configure(R"({"_PRELOAD_COINS": 3})");
+    CapturedWarnings warnings;
+    open(pinLevel, {{"gamePhysics", "junk;normalCoin|0|none|1e30&1&2|0&0&0|0&0&0|False|True;" + good + good + good + good}});
+    EXPECT_EQ(inPlay(), 3);
+    EXPECT_THAT(warnings.take(), HasSubstr("gamePhysics"));
+}
+
+} // namespace
+} // namespace brinkfall
