@@ -52,8 +52,9 @@ public:
 private:
     void rainBack(Body& counter) {
         const int spot = rained_++ % 60;
-        counter.place({4.7f + float(spot % 5) * 0.4f, 2.5f + float(spot / 20) * 0.4f, 0.2f + float(spot / 5 % 4) * 0.4f},
-                      random_.rotation());
+        counter.place(
+            {4.7f + float(spot % 5) * 0.4f, 2.5f + float(spot / 20) * 0.4f, 0.2f + float(spot / 5 % 4) * 0.4f},
+            random_.rotation());
     }
 
     TableBodies bodies_;

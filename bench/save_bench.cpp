@@ -1,6 +1,8 @@
 #include "drive/player.h"
+#include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
+#include "game/machine/table.h"
 #include "game/state/services.h"
 #include "platform/preferences.h"
 
@@ -13,30 +15,31 @@
 namespace brinkfall {
 namespace {
 
-constexpr size_t piecesOnTable = 100;
-
-/// All that a scored coin costs: the save set, the snapshot of the table and the commit.
+/// What a scored coin sets off: the game and a table of a hundred pieces are saved, and committed to the file.
 void saveAfterAScoredCoin(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("brinkfall-save-bench-{}", getpid());
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("brinkfall-bench-{}", getpid());
     {
         Player player({.dataDir = folder});
         while (!player.state().started)
             player.runFrame();
-        while (_Pool.ingameCoins.size() < piecesOnTable)
-            _Pool.GetFreeCoin()->enter({rng().range(4.5f, 6.5f), 2, rng().range(1.f, 3.f)}, rng().rotation());
+        machine().pusher.paused = true;
+        _Drop.pourCounters(100 - int(_Pool.ingameCoins.size()), CounterDrop::Cascade);
 
-        for (auto _ : state) {
+        for ([[maybe_unused]] auto run : state) {
+            state.PauseTiming();
+            machine().physicalTable->bodies.world.step(fixedStep);
             ++_Bank.counterBank;
-            ++machine().totalExp;
-            _Pool.ingameCoins.back()->enter({rng().range(4.5f, 6.5f), 2, 2}, noRotation);
+            ++Estatica.GLOBAL_TIPPED_COUNTERS;
+            state.ResumeTiming();
             machine().SaveGame();
             machine().SaveGamePhysics();
             prefs().commit();
         }
+        state.counters["pieces"] = double(_Pool.ingameCoins.size());
     }
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(saveAfterAScoredCoin)->Unit(benchmark::kMillisecond)->Iterations(3000);
+BENCHMARK(saveAfterAScoredCoin)->Unit(benchmark::kMillisecond)->Iterations(1000);
 
 } // namespace
 } // namespace brinkfall

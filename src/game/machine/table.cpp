@@ -12,11 +12,11 @@
 namespace brinkfall {
 namespace {
 
-constexpr Vec3 pinTargetSize{0.4f, 0.4f, 0.1f};
+constexpr Vec3 pinTargetSize{0.5f, 0.26f, 0.02f};
 constexpr float restingSpeed = 0.01f;
 /// No pin is perfectly true: each knock sends a Counter up to this fast to one side. So no two fall alike, and none
 /// stays balanced.
-constexpr float pinScatter = 0.15f;
+constexpr float pinScatter = 0.1f;
 
 /// A handler of bodies that sees only the pieces in play.
 auto forPieces(auto handle) {

@@ -87,18 +87,20 @@ inline constexpr Vec3 rampFoot{bedLeft, 1.95f, slotZ};
 
 // The pin strips. Strip 1 is the left one.
 inline constexpr DiscSize pinSize{0.025f, 0.2f}; ///< Before the pin scale tunable.
-inline constexpr float pinBounciness = 0.3f;
+inline constexpr float pinBounciness = 0.12f;
 inline constexpr int pinsPerStrip = 9;
+/// Three chevrons, close under one another. The upper pins shelter the lower ones, which makes a strip take a minute or
+/// two to fill; with the rows well apart it takes ten seconds.
 inline constexpr std::array<Vec3, pinsPerStrip> stripPins{{
-    {4.26f, 3.62f, slotZ},
-    {4.74f, 3.62f, slotZ},
-    {5.22f, 3.62f, slotZ}, //
-    {4.26f, 3.16f, slotZ},
-    {4.74f, 3.16f, slotZ},
-    {5.22f, 3.16f, slotZ}, //
-    {4.26f, 2.7f, slotZ},
-    {4.74f, 2.7f, slotZ},
-    {5.22f, 2.7f, slotZ}, //
+    {4.2f, 3.3f, slotZ},
+    {4.72f, 3.52f, slotZ},
+    {5.24f, 3.3f, slotZ},
+    {4.2f, 3.04f, slotZ},
+    {4.72f, 3.26f, slotZ},
+    {5.24f, 3.04f, slotZ},
+    {4.2f, 2.78f, slotZ},
+    {4.72f, 3.0f, slotZ},
+    {5.24f, 2.78f, slotZ},
 }};
 /// The lit panel behind a strip's pins.
 inline constexpr Block stripPanel{{3.95f, 2.4f, boardZ}, {5.45f, 3.92f, boardZ}};

@@ -25,8 +25,6 @@ constexpr std::string_view tipsKey = "tipsBank";
 constexpr std::string_view countersKey = "counterBank";
 constexpr std::string_view levelKey = "actualLevel";
 constexpr std::string_view expKey = "totalExp";
-constexpr std::string_view strip1Key = "indexFranja1";
-constexpr std::string_view strip2Key = "indexFranja2";
 constexpr std::string_view charmsKey = "charmsbank";
 constexpr std::string_view trophiesKey = "statusAchievements";
 constexpr std::string_view familiesKey = "statusFamiliaCompletaCharmVariable";
@@ -113,8 +111,8 @@ void loadChallenge() {
 }
 
 void loadTable() {
-    machine().indexFranja1 = prefs().getInt(strip1Key, 0, 0, charmColorCount - 1);
-    machine().indexFranja2 = prefs().getInt(strip2Key, 1, 0, charmColorCount - 1);
+    machine().indexFranja1 = prefs().getInt(keys::stripColors[0], 0, 0, charmColorCount - 1);
+    machine().indexFranja2 = prefs().getInt(keys::stripColors[1], 1, 0, charmColorCount - 1);
     for (Node* decoration : machine().cabinet->notchDecorations)
         decoration->active = _Fisicas._NOTCH_ACTIVATE == 1;
     machine().rebuildTable();
@@ -150,8 +148,8 @@ void MachineSave::SaveGame() const {
     // The shake bar reads its stored charge only when play begins.
     if (Estatica.juegoEmpezado)
         prefs().setFloat(keys::shakeCharge, machine().actualCountShake);
-    prefs().setInt(strip1Key, machine().indexFranja1);
-    prefs().setInt(strip2Key, machine().indexFranja2);
+    prefs().setInt(keys::stripColors[0], machine().indexFranja1);
+    prefs().setInt(keys::stripColors[1], machine().indexFranja2);
     prefs().setInt(keys::spinnerVideos, Estatica.videosVistosSpinnerHoy);
     for (const auto& [key, tally] : tallies)
         prefs().setInt(key, *tally);

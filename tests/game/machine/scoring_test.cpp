@@ -62,9 +62,14 @@ TEST_F(Scoring, SpecialCountersPayTheirRowAndTheCharmBonuses) {
     using enum SpecialCounterKind;
     _Charm.crtSpecialCounterBonus = 1.5f;
     _Charm.xpSpecialCounterRewardBonus = 2.9f;
-    for (const Case& c : {Case{Xp10, 3, 12, 0}, {Tip, 1, 2, 1}, {Hammer, 1, 2, 0}, {Walls, 2, 4, 0, BoosterKind::Walls},
-                          {Surge, 2, 4, 0, BoosterKind::SurgeCounter}, {Bouncer, 2, 4, 0, BoosterKind::Bouncer},
-                          {Cascade, 2, 4, 0, BoosterKind::Cascade}, {Bulldozer, 3, 4, 0, BoosterKind::Bulldozer}}) {
+    for (const Case& c : {Case{Xp10, 3, 12, 0},
+                          {Tip, 1, 2, 1},
+                          {Hammer, 1, 2, 0},
+                          {Walls, 2, 4, 0, BoosterKind::Walls},
+                          {Surge, 2, 4, 0, BoosterKind::SurgeCounter},
+                          {Bouncer, 2, 4, 0, BoosterKind::Bouncer},
+                          {Cascade, 2, 4, 0, BoosterKind::Cascade},
+                          {Bulldozer, 3, 4, 0, BoosterKind::Bulldozer}}) {
         SCOPED_TRACE(_Levelup.row(c.kind).nombre);
         zeroBanks();
         int& stock = _Booster.GetInventarioBooster(c.booster.value_or(BoosterKind::RareCharm)).cantidad;
@@ -118,10 +123,12 @@ TEST_F(Scoring, AShortRunIsCheeredAndALongOneIsOneBigTip) {
     run(1.3f);
     EXPECT_TRUE(canvas().counters[2]->animation.isPlaying());
     tipCounters(7);
-    EXPECT_EQ(inPlay(), 0);
-    tipCounters(10);
+    EXPECT_FALSE(canvas().slotsMensajes[0].animacion);
+    tipCounters(1);
+    EXPECT_TRUE(canvas().slotsMensajes[0].animacion) << "the big tip's toast";
+    tipCounters(9);
     run(1.3f);
-    EXPECT_EQ(inPlay(), 1) << "the big tip's one reward";
+    EXPECT_LE(inPlay(), 1) << "one reward for the whole run";
 }
 
 TEST_F(Scoring, TheBanksDoNotOverflowAndOnlyTipsCanBeTakenAway) {

@@ -7,6 +7,8 @@
 namespace brinkfall {
 namespace {
 
+using testing::AllOf, testing::Gt, testing::Lt;
+
 using TablePlay = TableRig;
 
 class NewPlayer : public TableRig, public testing::WithParamInterface<int> {};
@@ -45,10 +47,11 @@ TEST_F(TablePlay, PiecesAtRestAreStill) {
     run(5);
     std::map<const CoinScript*, Vec3> before;
     for (const CoinScript* piece : _Pool.ingameCoins)
-        before[piece] = piece->position();
+        if (const Vec3 at = piece->position(); at.z < table::brinkZ - 0.4f && std::abs(at.x - table::middleX) < 1)
+            before[piece] = at; // Those at the edges may still teeter.
     run(5);
     for (const auto& [piece, position] : before)
-        EXPECT_LT(glm::distance(piece->position(), position), 0.01f);
+        EXPECT_LT(glm::distance(piece->position(), position), 0.002f);
 }
 
 TEST_F(TablePlay, NothingJamsOrEscapesUnderEveryPieceAndBoosterAtOnce) {
@@ -86,11 +89,12 @@ TEST_F(TablePlay, TappingOverAStripFillsItInAMinuteOrTwo) {
     openEmpty();
     _Bank.counterBank = 100'000;
     // Only the board matters here, and an empty table is quick.
-    machine().physicalTable->bodies.world.addZone({0, 0, -1}, {10, table::chuteToeY + 0.3f, 5}).onEnter = [](Body& body) {
-        _Pool.Reincorporar(*pieceOf(body));
-        pieceOf(body)->Destruir();
-    };
-    constexpr int fills = 10;
+    machine().physicalTable->bodies.world.addZone({0, 0, -1}, {10, table::chuteToeY + 0.3f, 5}).onEnter =
+        [](Body& body) {
+            _Pool.Reincorporar(*pieceOf(body));
+            pieceOf(body)->Destruir();
+        };
+    constexpr int fills = 20;
     for (const auto& [strip, minX, maxX] : {std::tuple{1, 4.f, 5.45f}, {2, 5.55f, 7.f}}) {
         const PinScript& pin = machine().pinsOf(strip).front();
         float seconds = 0;
@@ -98,7 +102,7 @@ TEST_F(TablePlay, TappingOverAStripFillsItInAMinuteOrTwo) {
             seconds += play(600, minX, maxX, [&] { return pin.b_EfectoRandomPin; });
             run(3);
         }
-        EXPECT_NEAR(seconds / fills, 90, 40) << "strip " << strip;
+        EXPECT_THAT(seconds / fills, AllOf(Gt(50), Lt(130))) << "strip " << strip;
     }
 }
 

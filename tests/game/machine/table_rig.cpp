@@ -56,6 +56,7 @@ CoinScript& TableRig::layCounter(Vec3 at) {
 
 void TableRig::inspect() {
     using namespace table;
+    std::erase_if(stepsAloft_, [](const auto& entry) { return !entry.first->alive; });
     for (const CoinScript* piece : _Pool.ingameCoins) {
         const Vec3 at = piece->position();
         int& aloft = stepsAloft_[piece];
@@ -68,8 +69,8 @@ void TableRig::inspect() {
         else if (aloft > mostStepsAloft)
             fault = "is stuck";
         if (fault)
-            throw std::runtime_error(fmt::format("After {} s a {} at ({}, {}, {}) {}", steps_ / 60, wireText(piece->kind),
-                                                 at.x, at.y, at.z, fault));
+            throw std::runtime_error(fmt::format("After {} s a {} at ({}, {}, {}) {}", steps_ / 60,
+                                                 wireText(piece->kind), at.x, at.y, at.z, fault));
     }
 }
 

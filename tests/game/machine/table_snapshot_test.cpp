@@ -26,7 +26,9 @@ TEST(PieceRecords, MendOldValuesAndRefuseImpossibleOnes) {
 }
 
 TEST(PieceRecords, CaughtOnTheWayDownAreNotPutBack) {
-    const auto inTransit = [](PieceKind kind, Vec3 at) { return PieceRecord{.kind = kind, .position = at}.isInTransit(); };
+    const auto inTransit = [](PieceKind kind, Vec3 at) {
+        return PieceRecord{.kind = kind, .position = at}.isInTransit();
+    };
     EXPECT_TRUE(inTransit(PieceKind::Counter, {5.5f, 1.8f, 0.5f}));
     EXPECT_FALSE(inTransit(PieceKind::Charm, {5.5f, 1.8f, 0.5f}));
     EXPECT_TRUE(inTransit(PieceKind::Charm, {6.5f, 1.8f, 0.5f}));
@@ -37,16 +39,18 @@ TEST(PieceRecords, CaughtOnTheWayDownAreNotPutBack) {
 using Snapshot = TableRig;
 
 TEST_F(Snapshot, ANewTableStartsWithItsHeap) {
-    open(0);
-    EXPECT_EQ(inPlay() + won() + lost(), 42 + 4 + 3);
+    boot();
+    waitUntil([this] { return state().started; });
+    EXPECT_EQ(inPlay(), 42 + 4 + 3);
     EXPECT_EQ(std::ranges::count_if(_Pool.ingameCoins, &CoinScript::specialCounter), 3);
 }
 
 TEST_F(Snapshot, TheTableAndTheShakeChargeSurviveARestart) {
     const std::string flat = "|90&0&0|0&0&0|True|True";
-    open(pinLevel, {{"actualCountShake", 25.0},
-                    {"gamePhysics", "charm|3|rosa|5&1.04&2.5" + flat + ";martillo|2|none|5.5&1.04&3" + flat +
-                                        ";specialCounter|5|none|6&1.04&3" + flat + ";bigCoin|0|none|6&1.06&2.2" + flat}});
+    open(pinLevel,
+         {{"actualCountShake", 25.0},
+          {"gamePhysics", "charm|3|rosa|5&1.04&2.5" + flat + ";martillo|2|none|5.5&1.04&3" + flat +
+                              ";specialCounter|5|none|6&1.04&3" + flat + ";bigCoin|0|none|6&1.06&2.2" + flat}});
     quit();
     start();
     ASSERT_EQ(inPlay(), 4);
@@ -74,7 +78,8 @@ TEST_F(Snapshot, BadRecordsCostOnlyThemselves) {
     const std::string good = "normalCoin|0|none|5&1.03&2.5|90&0&0|0&0&0|False|True;";
     configure(R"({"_PRELOAD_COINS": 3})");
     CapturedWarnings warnings;
-    open(pinLevel, {{"gamePhysics", "junk;normalCoin|0|none|1e30&1&2|0&0&0|0&0&0|False|True;" + good + good + good + good}});
+    open(pinLevel,
+         {{"gamePhysics", "junk;normalCoin|0|none|1e30&1&2|0&0&0|0&0&0|False|True;" + good + good + good + good}});
     EXPECT_EQ(inPlay(), 3);
     EXPECT_THAT(warnings.take(), HasSubstr("gamePhysics"));
 }
