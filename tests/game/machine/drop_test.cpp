@@ -2,7 +2,7 @@
 #include "game/charms/charms.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/cabinet_view.h"
-#include "game/machine/table_rig.h"
+#include "support/table_rig.h"
 
 namespace brinkfall {
 namespace {

@@ -3,8 +3,8 @@
 #include "game/charms/charms.h"
 #include "game/hud/canvas_controller.h"
 #include "game/levels/level_rewards.h"
-#include "game/machine/table_rig.h"
 #include "game/piggy_banks/hammers.h"
+#include "support/table_rig.h"
 
 namespace brinkfall {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/charms/charms.h"
 #include "game/levels/big_tip.h"
-#include "game/machine/table_rig.h"
+#include "support/table_rig.h"
 
 // How the machine plays and pays, on the real physics.
 

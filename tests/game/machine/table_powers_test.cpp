@@ -1,5 +1,5 @@
 #include "game/charms/charms.h"
-#include "game/machine/table_rig.h"
+#include "support/table_rig.h"
 
 namespace brinkfall {
 namespace {

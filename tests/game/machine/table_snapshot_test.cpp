@@ -1,6 +1,6 @@
-#include "game/machine/table_rig.h"
 #include "game/machine/table_snapshot.h"
 #include "support/captured_warnings.h"
+#include "support/table_rig.h"
 
 namespace brinkfall {
 namespace {

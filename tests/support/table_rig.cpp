@@ -1,4 +1,4 @@
-#include "game/machine/table_rig.h"
+#include "support/table_rig.h"
 
 #include <fmt/core.h>
 
