@@ -53,6 +53,7 @@ void PrizeWheel::grantExtraSpin() {
 }
 
 void PrizeWheel::PlayInicio() {
+    b_canPlay = false;
     spinnerSwipeado = false;
     b_HitCristal = false;
     model_->playIntro();

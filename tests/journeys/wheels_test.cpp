@@ -1,0 +1,244 @@
+#include "engine/ui/label.h"
+#include "game/challenge/challenge.h"
+#include "game/flow/panel_flows.h"
+#include "game/levels/level_rewards.h"
+#include "game/machine/machine_script.h"
+#include "game/machine/piece_pool.h"
+#include "game/state/services.h"
+#include "game/wheels/wheel_model.h"
+#include "game/wheels/wheel_systems.h"
+#include "support/journey.h"
+
+#include <map>
+#include <set>
+
+namespace brinkfall {
+namespace {
+
+constexpr std::string_view pay = "proSpinnerPayToPlayButtonOK";
+constexpr std::string_view leave = "proSpinnerPayToPlayButtonCancel";
+
+/// Makes this row all but certain.
+void rig(WheelRows& table, int id) {
+    for (WheelRow& row : table)
+        row.peso = row.id == id ? 1'000'000 : 0;
+}
+
+using Tally = std::map<std::string_view, int>;
+
+/// Empty for a piece that no wheel pays.
+std::string_view prizeName(const CoinScript& piece) {
+    if (piece.specialCounter())
+        return _Levelup.row(*piece.specialCounterActivado).nombre;
+    return piece.b_martillo() ? "hammer" : piece.silverCoin ? "silver" : "";
+}
+
+class Wheels : public Journey {
+protected:
+    void drag(Vec2 from, Vec2 to) {
+        player().press(from);
+        player().move(to);
+        player().release();
+    }
+
+    void swipe() {
+        const Vec2 wheel = target("wheel");
+        drag(wheel, wheel + Vec2(0.1f, 0.2f));
+    }
+
+    /// Plays until the wheel stands still and has paid.
+    void spin(const PrizeWheel& wheel) {
+        swipe();
+        player().tap(target("wheel"));
+        wait(wheel.animationTime + 0.5);
+    }
+
+    void expectPointerOn(const PrizeWheel& wheel, const WheelRow& row) {
+        const WheelModel& model = wheel.model();
+        const Vec2 prize = wheel.camera->project(model.premioPosicion[row.id]->worldPosition());
+        EXPECT_EQ(wheel.selectedEvent.id, row.id);
+        EXPECT_NEAR(prize.x, 0, 5);
+        EXPECT_LT(prize.y, -200);
+        EXPECT_EQ(model.textosSpinner[row.id]->text, std::to_string(row.experiencia));
+    }
+
+    void bootOnANewDay(int tips) {
+        saveVeteran(5, {{"dailySpinnerHoy", "d1m1"}, {"tipsBank", tips}});
+        boot();
+        waitUntil([this] { return state().view == "dailySpinner"; });
+    }
+
+    void startWithoutVideos() {
+        configure(R"({"_SPIN_VIDEO_ADD_LIMIT": 0})");
+        saveVeteran(5);
+        start();
+    }
+
+    /// From now on, counts the prizes that appear on the table.
+    void watchTable() {
+        const auto inPlay = [] { return std::set(_Pool.ingameCoins.begin(), _Pool.ingameCoins.end()); };
+        stage().eachFrame([this, inPlay, known = inPlay()](float) mutable {
+            for (CoinScript* piece : _Pool.ingameCoins)
+                if (!known.contains(piece) && !prizeName(*piece).empty())
+                    ++fallen[prizeName(*piece)];
+            known = inPlay();
+        });
+    }
+
+    Tally fallen;
+};
+
+/// Counters and Tips.
+using Banks = glm::ivec2;
+
+Banks banks() {
+    return {_Bank.counterBank, _Bank.tipsBank};
+}
+
+TEST_F(Wheels, TheSpinnerPaysTheSegmentUnderThePointerAndTakesAVideoForEachFurtherSpin) {
+    const Banks payouts[] = {{}, {}, {}, {}, {0, 1}, {0, 3}, {0, 5}, {}};
+    configure(R"({"SPINNER_ADSVIEW": 7, "_N_SILVERCOIN_SPINNER": 6})");
+    saveVeteran(5);
+    start();
+    watchTable();
+    machine().ActivateSpinner();
+    for (const WheelRow& row : _Spinner.spinnerCounterTable) {
+        SCOPED_TRACE(row.id);
+        if (row.id > 0) {
+            click("botonAceptarSpinner");
+            wait(7);
+            click("adClose");
+        }
+        rig(_Spinner.spinnerCounterTable, row.id);
+        target("wheel");
+        const Banks before = banks();
+        spin(*machine().spinnerSystem);
+        EXPECT_EQ(sees("+6"), row.id == 0);
+        expectPointerOn(*machine().spinnerSystem, row);
+        wait(2.9);
+        EXPECT_EQ(banks() - before, payouts[row.id]);
+    }
+    EXPECT_FALSE(canClick("botonAceptarSpinner"));
+    waitUntilFree(3);
+    EXPECT_EQ(Estatica.videosVistosSpinnerHoy, 7);
+    EXPECT_EQ(_Challenge.todaySpinTimes, 1);
+    wait(5);
+    EXPECT_EQ(fallen,
+              (Tally{{"silver", 6}, {"Bulldozer", 1}, {"Surge dropper", 1}, {"Bouncer builder", 1}, {"hammer", 5}}));
+}
+
+TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
+    const Banks payouts[] = {{5, 0}, {}, {20, 0}, {}, {10, 0}, {}, {}, {}};
+    startWithoutVideos();
+    watchTable();
+    for (const WheelRow& row : _Dailyspinner.dailySpinnerCounterTable) {
+        SCOPED_TRACE(row.id);
+        rig(_Dailyspinner.dailySpinnerCounterTable, row.id);
+        _Flow.Flow(_Flow.poponoffer_dailyspinner);
+        target("wheel");
+        const Banks before = banks();
+        spin(*_Dailyspinner.csc);
+        expectPointerOn(*_Dailyspinner.csc, row);
+        EXPECT_EQ(banks() - before, payouts[row.id]);
+        waitUntilFree(5);
+    }
+    wait(5);
+    EXPECT_EQ(fallen, (Tally{{"silver", 14}, {"hammer", 5}}));
+}
+
+TEST_F(Wheels, TheProSpinnerChargesEachSpinAndPaysTheSegmentUnderThePointer) {
+    const Banks payouts[] = {{50, 0}, {25, 0}, {150, 0}, {}, {0, 15}, {0, 50}, {0, 50}, {}};
+    saveVeteran(5, {{"tipsBank", 50}});
+    start();
+    watchTable();
+    click("gameCollectionButton");
+    click("proSpinnerButton");
+    for (const WheelRow& row : _Prospinner.proSpinnerCounterTable) {
+        SCOPED_TRACE(row.id);
+        rig(_Prospinner.proSpinnerCounterTable, row.id);
+        const int tips = state().tips;
+        click(pay);
+        EXPECT_EQ(state().tips, tips - 10);
+        const Banks before = banks();
+        spin(*_Prospinner.csc);
+        expectPointerOn(*_Prospinner.csc, row);
+        EXPECT_EQ(banks() - before, payouts[row.id]);
+    }
+    click(leave);
+    waitUntilFree(3);
+    wait(5);
+    EXPECT_EQ(fallen, (Tally{{"silver", 20}, {"Surge dropper", 4}}));
+}
+
+TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMachineRuns) {
+    bootOnANewDay(10);
+    watchTable();
+    rig(_Dailyspinner.dailySpinnerCounterTable, 5);
+    rig(_Prospinner.proSpinnerCounterTable, 7);
+    spin(*_Dailyspinner.csc);
+    click(pay);
+    EXPECT_EQ(state().view, "proSpinner");
+    spin(*_Prospinner.csc);
+    EXPECT_EQ(fallen, Tally());
+
+    // With no Tips left it leaves by itself.
+    waitUntilFree(10);
+    wait(5);
+    EXPECT_EQ(fallen, (Tally{{"hammer", 5}, {"Surge dropper", 4}}));
+}
+
+TEST_F(Wheels, TheDailySpinnerComesOnceADayAndOneTipShortSkipsTheProSpinner) {
+    bootOnANewDay(9);
+    spin(*_Dailyspinner.csc);
+    waitUntilFree(10);
+    quit();
+    start();
+    EXPECT_EQ(state().view, "machine");
+}
+
+TEST_F(Wheels, OnlyALongSwipeThatStartsOnTheWheelSpinsIt) {
+    bootOnANewDay(0);
+    const Vec2 wheel = target("wheel");
+    drag(wheel, wheel + Vec2(0.05f, 0));
+    drag({0.1f, 0.85f}, wheel + Vec2(0.3f, 0));
+    EXPECT_FALSE(_Dailyspinner.csc->spinnerSwipeado);
+    drag(wheel, {0.02f, 0.95f});
+    EXPECT_TRUE(_Dailyspinner.csc->spinnerSwipeado);
+}
+
+TEST_F(Wheels, FranticTapsAndSwipesPayOneSpin) {
+    startWithoutVideos();
+    rig(_Spinner.spinnerCounterTable, 6);
+    const int tips = state().tips;
+    machine().ActivateSpinner();
+    machine().ActivateSpinner();
+    waitUntil([this] { return state().view == "spinner"; });
+    for (int round = 0; round < 400 && state().view == "spinner"; ++round) {
+        drag({0.5f, 0.5f}, {0.8f, 0.6f});
+        if (round % 60 == 0)
+            player().background(1);
+    }
+    waitUntilFree(3);
+    EXPECT_EQ(state().tips, tips + 5);
+    EXPECT_EQ(machine().spinnerCounter, 0);
+}
+
+TEST_F(Wheels, TheSpinnerWaitsForALevelUpAndLeavesWhenItsOfferRunsOut) {
+    saveVeteran(5);
+    start();
+    Estatica.b_pauseDeLevelUp = true;
+    machine().ActivateSpinner();
+    wait(2.5);
+    EXPECT_EQ(state().view, "machine");
+    Estatica.b_pauseDeLevelUp = false;
+
+    spin(*machine().spinnerSystem);
+    waitUntil([this] { return canClick("botonNegarSpinner"); });
+    wait(4.5);
+    EXPECT_EQ(state().view, "spinner");
+    waitUntilFree(2.5);
+    EXPECT_EQ(Estatica.videosVistosSpinnerHoy, 0);
+}
+
+} // namespace
+} // namespace brinkfall
