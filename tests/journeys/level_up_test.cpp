@@ -29,6 +29,8 @@ protected:
         waitUntil([this] { return canClick("levelUpPanelButton"); });
         wait(0.5);
     }
+
+    int piecesEverSeen() const { return state().pieces + state().won + state().lost; }
 };
 
 struct BoosterLevel {
@@ -86,14 +88,56 @@ TEST_F(LevelUpJourney, TheRewardsFallOnceHoweverOftenContinueIsTapped) {
     rigRewards(SpecialCounterKind::Xp10);
     playUpTo(13);
     EXPECT_TRUE(sees("Adds 10 XP"));
-    const PlayState before = state();
-    EXPECT_EQ(before.level, 12);
+    const int before = piecesEverSeen();
+    EXPECT_EQ(state().level, 12);
     for (int taps = 0; taps < 3; ++taps)
         player().click("levelUpPanelButton");
     wait(4.5);
-    const PlayState after = state();
-    EXPECT_EQ(after.level, 13);
-    EXPECT_EQ(after.pieces + after.won + after.lost - (before.pieces + before.won + before.lost), 6);
+    EXPECT_EQ(state().level, 13);
+    EXPECT_EQ(piecesEverSeen() - before, 6);
+}
+
+TEST_F(LevelUpJourney, AWatchedVideoPaysTheRewardsAgainOnce) {
+    rigRewards(SpecialCounterKind::Xp10);
+    playUpTo(13);
+    const int before = piecesEverSeen();
+    click("dobleRewardButton");
+    wait(7);
+    click("adClose");
+    waitUntil([this] { return sees("Double reward!"); });
+    waitUntil([this] { return canClick("levelUpPanelButton"); });
+    EXPECT_THAT(player().texts(), testing::Contains("12"));
+    EXPECT_FALSE(canClick("dobleRewardButton"));
+    click("levelUpPanelButton");
+    wait(7);
+    EXPECT_EQ(piecesEverSeen() - before, 12);
+}
+
+TEST_F(LevelUpJourney, RewardsThatOpenASideGameCannotBeDoubled) {
+    rigRewards(SpecialCounterKind::DropZones);
+    playUpTo(13);
+    EXPECT_FALSE(canClick("dobleRewardButton"));
+}
+
+TEST_F(LevelUpJourney, TheStorePresentsANewBoosterOnceWithAFreeUse) {
+    rigRewards(SpecialCounterKind::Counter);
+    playUpTo(3);
+    for (const char* button : {"levelUpPanelButton", "wallsButton", "boosterInvertoryButton", "boostStoreButton"})
+        click(button);
+    const int tips = state().tips;
+    waitUntil([this] { return sees("Walls are your friend!"); });
+    wait(1);
+    click("botonPanelinfo");
+    click("botonesCompraBoosterGUI[1]");
+    EXPECT_EQ(state().tips, tips);
+    EXPECT_FALSE(state().paused);
+
+    click("boosterInvertoryButton");
+    click("boostStoreButton");
+    wait(1);
+    const int tipsNow = state().tips;
+    click("botonesCompraBoosterGUI[1]");
+    EXPECT_EQ(state().tips, tipsNow - 2);
 }
 
 TEST_F(LevelUpJourney, WithNothingToDrawTheWindowStillOpensAndCloses) {

@@ -65,7 +65,7 @@ void addTurningRosette(Widget& parent, Clip& clip) {
 Widget& addLevelUpBurst(Widget& parent) {
     const auto [root, body] = addFleeting(parent, Place::fill());
     root.active = false;
-    Image& shade = addShade(body, 0.8f);
+    Image& shade = addShade(body, 0.88f);
     Clip clip(end);
     addFireworks(body, clip);
     addTurningRosette(body, clip);

@@ -58,7 +58,7 @@ UnlockArea addUnlockArea(Widget& card) {
     Image& icon = plaque.add<Image>(Place::left(152, -10, 210, 210), Picture{});
     playOnShow(icon, sway(icon, 5));
     addSparkles(plaque, Place::left(152, -6, 260, 190), 3);
-    Label& title = plaque.add<Label>(Place::right(-280, -14, 500, 80), "", type::title.sized(68));
+    Label& title = plaque.add<Label>(Place::right(-280, -14, 470, 80), "", type::title.sized(68));
     Label& caption = plaque.add<Label>(Place::right(-280, 52, 500, 48), "", type::body.colored(white));
     addTag(plaque, Place::topRight(-270, 0, 310, 72), "Unlocked", Hue::Gold);
     playOnShow(plaque, springIn(plaque));
