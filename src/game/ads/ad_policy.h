@@ -11,7 +11,6 @@ public:
 
     /// Whether a rewarded video is ready.
     bool EstaListoVideoReward() const;
-    bool rewardedVideoIsReady() const { return EstaListoVideoReward(); } // TEMPORARY
     /// Shows a rewarded video and answers once whether the reward was earned. A video that opens pauses the machine
     /// and mutes the game: it is for the caller to call `returnFromAd`, and to resume as its screen needs.
     void MuestraVideoReward(AdCallback answer);
