@@ -5,12 +5,20 @@ namespace brinkfall {
 class GarraSystem;
 
 /// The machine's share of the claw: opening it, and the timer ("cronometro") that locks it after a game.
+/// The lock counts only while the game runs.
 struct MachineClaw {
+    /// Opens the claw whatever the lock; with the lesson, if it is the first time or `fromLevelUp`.
     void ActivateGarraGame(bool fromLevelUp);
-    /// Restores the lock, at a start or on coming back.
+
+    /// Locks the claw for the full time.
+    void BloquearCronometroGarra();
+    /// Restores the lock, at a start or on coming back. With `reset` the claw is ready instead.
     void SetCronometroGarra(bool reset);
+    /// Counts down from `Estatica._TIEMPO_QUE_QUEDA_TIMER_GARRA`.
+    void IniciarCronometroGarra();
     /// Stops the countdown and stores what is left.
     void PausarCronometroGarra();
+    void CancelCronometroGarra();
 
     GarraSystem* garraSystem = nullptr;
 };

@@ -1,0 +1,141 @@
+#include "game/claw/claw_game.h"
+
+#include "game/analytics/events.h"
+#include "game/charms/charms.h"
+#include "game/claw/claw_layout.h"
+#include "game/claw/claw_view.h"
+#include "game/flow/panel_flows.h"
+#include "game/hud/canvas_controller.h"
+#include "game/hud/presentations.h"
+#include "game/kit/piece_pictures.h"
+#include "game/machine/drop.h"
+#include "game/machine/machine_script.h"
+#include "game/side_games/launch.h"
+#include "game/state/services.h"
+#include "game/state/tuning.h"
+
+#include <fmt/core.h>
+
+namespace brinkfall {
+namespace {
+
+constexpr float lessonDelay = 1;
+
+} // namespace
+
+GarraSystem::GarraSystem() : view_(std::make_unique<ClawView>()) {
+    machine().garraSystem = this;
+    view_->heap.onCapture = [this](const ClawSlot& slot) { pay(slot); };
+    view_->cabinet.boton.hitBox.takesPointer = [this] { return buttonTakesPress(); };
+    view_->cabinet.botonShuffle.hitBox.takesPointer = [this] { return shuffleTakesPress(); };
+    view_->scene.root.onFrame = [this](float seconds) { update(seconds); };
+    stage().eachFixedStep([this] {
+        if (view_->padre.active)
+            view_->heap.step(fixedStep);
+    });
+}
+
+GarraSystem::~GarraSystem() = default;
+
+Camera& GarraSystem::camera() {
+    return view_->camera;
+}
+
+void GarraSystem::StartGame() {
+    view_->padre.active = true;
+    InitTable();
+}
+
+void GarraSystem::InitTable() {
+    toleranciaCorrimiento = _Garra._CLAW_GRAB_TOLERANCE;
+    view_->garraGO.snapShut();
+    fichas = _Garra._COINS_CLAW_GAME;
+    showTries();
+    resetGarra();
+    const bool lessonShowsShuffle = b_terminoSegundaFaseTutorial && Estatica._LAST_3_GARRA_TUTORIAL_ENABLED;
+    setShufflesUsed(lessonShowsShuffle ? Estatica._LIMIT_SHUFLE_CLAWGAME : 0);
+    SetRandomTable();
+
+    // A try begun before the lesson's first words would be cut in two by them.
+    enterPhase(b_tutorial ? ClawPhase::none : ClawPhase::enSpawn);
+    if (b_tutorial)
+        jobs().after(lessonDelay, [this] { welcome(); });
+}
+
+void GarraSystem::SetRandomTable() {
+    atascadoGO = nullptr;
+    view_->heap.deal(masaCharm);
+}
+
+void GarraSystem::update(float seconds) {
+    readInput();
+    ClawCrane& crane = view_->garraGO;
+    crane.advance(seconds);
+    crane.shineOn(view_->heap.surfaceUnder(crane.grip()), !atascadoGO && !claw::isInCorner(crane.position));
+    if (atascadoGO)
+        atascadoGO->node.position = crane.grip() + heldOffset_;
+}
+
+void GarraSystem::pay(const ClawSlot& slot) {
+    view_->cabinet.celebrate();
+    machine().oneShotSource.playOneShot(clipOf(Sound::Reward));
+
+    const int amount = slot.lit ? _Charm.GetCharmByID(slot.charmId).ctv : _Garra._CLAW_SCORE_OFF_COUNTERS;
+    machine().AddCounters(amount);
+    _Firebaseevento.EventoEarn(currency_names::counter, amount,
+                               fmt::format("Player wins {} counters in Varuv Avi", amount));
+
+    view_->mensajeCounterPrendido.root.active = slot.lit;
+    view_->mensajeCounterApagado.root.active = !slot.lit;
+    const PrizeMessage& message = slot.lit ? view_->mensajeCounterPrendido : view_->mensajeCounterApagado;
+    message.amount.text = fmt::format("+{}", amount);
+    message.caption.text = amount == 1 ? "Counter" : "Counters";
+    message.root.animation.play();
+    if (!slot.lit)
+        return;
+
+    message.icon.picture = charmPicture(slot.charmId, slot.color);
+    actionesGuardadasGarraGame.push_back([id = slot.charmId, color = slot.color] {
+        _Drop.DropGOControl([id, color] { _Drop.SoltarCharmNoGUI(id, color); });
+    });
+}
+
+void GarraSystem::VideoOrBack() {
+    canvas().OpenGarraInterfaz(true);
+    canvas().offerClawGame({.title = "OUT OF TRIES",
+                            .message = "Fancy another go?\nA fresh heap is waiting!",
+                            .price = _Garra._CLAW_PAY_TO_PLAY,
+                            .paid =
+                                [this] {
+                                    machine().SaveGame();
+                                    ReActivateGarraGame();
+                                    canvas().OpenGarraInterfaz(false);
+                                },
+                            .declined = [] { canvas().CloseGarraGame(); }});
+}
+
+void GarraSystem::ReActivateGarraGame() {
+    canvas().animCerrarCortina->animation.play();
+    jobs().after(curtainSeconds, [this] { StartGame(); });
+}
+
+void GarraSystem::TerminarJuego() {
+    _Flow.Flow(_Flow.garra_mainmenu);
+}
+
+void GarraSystem::CerrarGarraGame() {
+    Estatica.b_OtherGameActionActived = true;
+    b_isLevelUp = false;
+    _Animation.Cortinas(
+        [this] {
+            view_->padre.active = view_->camera.active = false;
+            machine().BloquearCronometroGarra();
+        },
+        [] {
+            Estatica.b_OtherGameActionActived = false;
+            Estatica.b_OtherGameSpecialCounterActived = false;
+            Estatica.b_pauseGamePorGarraGame = false;
+        });
+}
+
+} // namespace brinkfall

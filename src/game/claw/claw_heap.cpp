@@ -1,0 +1,186 @@
+#include "game/claw/claw_heap.h"
+
+#include "game/charms/charms.h"
+#include "game/claw/claw_layout.h"
+#include "game/machine/table_layout.h"
+#include "game/state/services.h"
+
+namespace brinkfall {
+namespace {
+
+using namespace claw;
+
+constexpr int dealtCharmIds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
+constexpr int copiesInPool = 2;
+
+constexpr float weakestKick = 190;
+constexpr float strongestKick = 290;
+constexpr int narrowestBlast = 60;
+constexpr int widestBlast = 89;
+constexpr float blastLift = 60;
+
+constexpr Color darkTint = rgb(0xA49CC0);
+
+/// Where pieces are heaped up, as x and z. The floor between the mounds stays thin, so that aim matters.
+constexpr Vec2 mounds[] = {{-1.45f, -1.75f}, {1.45f, -1.7f}, {-1.15f, 0.75f}};
+
+struct DealtCharm {
+    int id;
+    CharmColor color;
+};
+
+std::vector<DealtCharm> fullPool() {
+    std::vector<DealtCharm> pool;
+    for (int copy = 0; copy < copiesInPool; ++copy)
+        for (const int id : dealtCharmIds)
+            for (int color = 0; color < charmColorCount; ++color)
+                pool.push_back({id, CharmColor(color)});
+    return pool;
+}
+
+ClawSlot* slotOf(const Body& body) {
+    return static_cast<ClawSlot*>(body.owner);
+}
+
+bool isInReach(const ClawSlot& slot, Vec3 grip, GrabReach reach) {
+    const Vec3 gap = glm::abs(slot.body.position() - grip);
+    return slot.body.enabled() && glm::length(gap) <= reach.distance && gap.x <= reach.offset && gap.z <= reach.offset;
+}
+
+} // namespace
+
+ClawHeap::ClawHeap(Node& charmsParent) : world_({.min = caseMin - 4.f, .max = caseMax + 4.f}) {
+    addWalls();
+    addSlots(charmsParent);
+    world_.addZone({chuteLeft, floorY - 4, chuteBack}, {caseMax.x, floorY - 0.6f, caseMax.z}).onEnter =
+        [this](Body& body) {
+            ClawSlot& slot = *slotOf(body);
+            slot.node.active = false;
+            body.setEnabled(false);
+            if (onCapture)
+                onCapture(slot);
+        };
+}
+
+void ClawHeap::addWalls() {
+    const auto addBlock = [this](Vec3 min, Vec3 max, float friction) {
+        world_.addBody({.shape = Shape::box(max - min), .position = (min + max) / 2.f, .friction = friction});
+    };
+    const Vec3 low = caseMin - 2.f;
+    const Vec3 high = caseMax + 2.f;
+    constexpr float felt = 1;
+    constexpr float glass = 0.1f;
+    addBlock(low, {chuteLeft, floorY, high.z}, felt);
+    addBlock({chuteLeft, low.y, low.z}, {high.x, floorY, chuteBack}, felt);
+    addBlock(low, {caseMin.x, high.y, high.z}, glass);
+    addBlock(low, {high.x, high.y, caseMin.z}, glass);
+    addBlock({caseMax.x, low.y, low.z}, high, glass);
+    addBlock({low.x, low.y, caseMax.z}, high, glass);
+
+    // The chute's walls go on unseen to the roof: no shuffle throws a piece in, and only a carried one passes them.
+    constexpr float wall = 0.2f;
+    addBlock({chuteLeft - wall, floorY, chuteBack - wall}, {chuteLeft, high.y, high.z}, glass);
+    addBlock({chuteLeft, floorY, chuteBack - wall}, {high.x, high.y, chuteBack}, glass);
+}
+
+void ClawHeap::addSlots(Node& parent) {
+    constexpr int toALayer = 3;
+    constexpr float layerRadius = 0.6f;
+    constexpr float layerHeight = 0.62f;
+    const Vec2 size = Vec2(pieceRadius / table::charmSize.radius, pieceThickness / table::charmSize.thickness);
+    Random jitter;
+
+    slots.reserve(pieceCount);
+    for (int i = 0; i < pieceCount; ++i) {
+        const Vec2 mound = mounds[i % std::ssize(mounds)];
+        const int inMound = i / int(std::ssize(mounds));
+        const int level = inMound / toALayer;
+        const float angle = 2 * pi * (float(inMound) + float(level) / 2) / toALayer;
+        const Vec3 position{mound.x + layerRadius * std::cos(angle), floorY + 0.4f + layerHeight * float(level),
+                            mound.y + 0.75f * layerRadius * std::sin(angle)};
+        // Leaning back, so that most come to rest with their picture upright and toward the player.
+        const Quat rotation = fromEuler({jitter.range(-70.f, -55.f), 0, jitter.range(-25.f, 25.f)});
+
+        Node& node = parent.add(position);
+        node.scale = {size.x, size.x, size.y};
+        Body& body = world_.addBody({.shape = Shape::disc(pieceRadius, pieceThickness),
+                                     .motion = Motion::Dynamic,
+                                     .friction = 0.55f,
+                                     .angularDamping = 0.6f,
+                                     .node = &node,
+                                     .enabled = false});
+        body.owner = &slots.emplace_back(ClawSlot{node, body, position, rotation});
+    }
+}
+
+void ClawHeap::deal(float mass) {
+    for (ClawSlot& slot : slots)
+        slot.body.setEnabled(false);
+
+    std::vector<DealtCharm> pool = fullPool();
+    for (ClawSlot& slot : slots) {
+        const auto drawn = pool.begin() + rng().range(0, int(pool.size()));
+        slot.charmId = drawn->id;
+        slot.color = drawn->color;
+        pool.erase(drawn);
+        setLit(slot, _Charm.actualCharmsLevel.at(slot.charmId - 1).color[indexOf(slot.color)] >= 1);
+
+        slot.node.active = true;
+        slot.body.setMass(mass);
+        slot.body.place(slot.startPosition, slot.startRotation);
+        slot.body.setEnabled(true);
+    }
+}
+
+void ClawHeap::setLit(ClawSlot& slot, bool lit) const {
+    slot.lit = lit;
+    models_.dressCharm(slot.node, slot.charmId, slot.color);
+    slot.node.material.color = lit ? white : darkTint;
+    slot.node.material.glow = lit ? 1 : 0.2f;
+}
+
+void ClawHeap::shuffle(float mass) {
+    const auto either = [](float most) { return rng().range(-most, most); };
+    for (ClawSlot& slot : slots) {
+        Body& body = slot.body;
+        if (!body.enabled())
+            continue;
+        const float force = rng().range(mass * weakestKick, mass * strongestKick);
+        body.addExplosionForce(force, body.position(), float(rng().range(narrowestBlast, widestBlast + 1)), blastLift);
+        // The kick alone is straight up, and would let every piece fall back where it lay.
+        body.setVelocity(body.velocity() + Vec3(either(1.5f), 0, either(1.5f)), {either(4), either(2), either(4)});
+    }
+}
+
+bool ClawHeap::hasPieceWithin(float distance, Vec3 grip) const {
+    return std::ranges::any_of(slots, [&](const ClawSlot& slot) { return isInReach(slot, grip, {distance, distance}); });
+}
+
+ClawSlot* ClawHeap::pieceToGrab(Vec3 grip, GrabReach reach) {
+    if (const auto hit = castDown(grip))
+        if (ClawSlot* under = slotOf(*hit->body); under && isInReach(*under, grip, reach))
+            return under;
+
+    const auto distanceTo = [grip](const ClawSlot& slot) { return glm::distance(slot.body.position(), grip); };
+    ClawSlot* nearest = nullptr;
+    for (ClawSlot& slot : slots)
+        if (isInReach(slot, grip, reach) && (!nearest || distanceTo(slot) < distanceTo(*nearest)))
+            nearest = &slot;
+    return nearest;
+}
+
+ClawSlot& ClawHeap::topmost() {
+    // Those that were won lie under the floor.
+    return *std::ranges::max_element(slots, {}, [](const ClawSlot& slot) { return slot.node.position.y; });
+}
+
+float ClawHeap::surfaceUnder(Vec3 point) const {
+    const auto hit = castDown(point);
+    return hit ? hit->point.y : floorY;
+}
+
+std::optional<RayHit> ClawHeap::castDown(Vec3 from) const {
+    return world_.cast({from, {0, -1, 0}}, caseMax.y - floorY);
+}
+
+} // namespace brinkfall

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/physics/physics_world.h"
+#include "game/machine/piece_models.h"
+#include "game/state/kinds.h"
+
+namespace brinkfall {
+
+/// One piece in the case.
+struct ClawSlot {
+    Node& node; ///< Off once the piece is won.
+    Body& body; ///< Off while the claw holds it, too.
+    Vec3 startPosition;
+    Quat startRotation;
+
+    int charmId = 0;
+    CharmColor color = CharmColor::Blue;
+    bool lit = false; ///< The player owns this charm in this colour, so winning the piece wins another.
+};
+
+/// How near to the grip a piece must be.
+struct GrabReach {
+    float distance;
+    float offset; ///< Along x, and along z.
+};
+
+/// The charms in the case, and the physics that they lie in.
+class ClawHeap : Pinned {
+public:
+    explicit ClawHeap(Node& charmsParent);
+
+    /// Draws a charm for every slot, from a pool that holds each charm twice, and lets them fall into the case.
+    void deal(float mass);
+    void setLit(ClawSlot& slot, bool lit) const;
+    void shuffle(float mass);
+    void step(float seconds) { world_.step(seconds); }
+
+    bool hasPieceWithin(float distance, Vec3 grip) const;
+    /// The piece right under the grip if it is in reach, or else the nearest one that is, if any.
+    ClawSlot* pieceToGrab(Vec3 grip, GrabReach reach);
+    /// The highest piece that is still in the case.
+    ClawSlot& topmost();
+    /// The height of the first thing under a point.
+    float surfaceUnder(Vec3 point) const;
+
+    std::vector<ClawSlot> slots;
+    /// Called for a piece that has fallen down the chute and left the case.
+    std::function<void(const ClawSlot&)> onCapture;
+
+private:
+    void addWalls();
+    void addSlots(Node& parent);
+    std::optional<RayHit> castDown(Vec3 from) const;
+
+    PhysicsWorld world_;
+    PieceModels models_;
+};
+
+} // namespace brinkfall

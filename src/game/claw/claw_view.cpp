@@ -1,0 +1,67 @@
+#include "game/claw/claw_view.h"
+
+#include "art/claw.h"
+#include "game/claw/claw_layout.h"
+#include "game/kit/kit.h"
+#include "game/state/services.h"
+
+namespace brinkfall {
+namespace {
+
+Scene& addClawScene() {
+    Scene& scene = stage().addScene();
+    scene.lighting = {.towardLight = {-0.2f, 0.9f, 0.35f},
+                      .light = rgb(0x787060),
+                      .sky = rgb(0xB8B0C8),
+                      .ground = rgb(0x9080B0),
+                      .shadowCentre = {0, claw::floorY, 0},
+                      .shadowRadius = 4};
+    addPierBackdrop(scene.backdrop);
+    return scene;
+}
+
+Camera& addClawCamera(Scene& scene) {
+    Camera& camera = stage().addCamera(scene);
+    camera.name = "claw";
+    camera.position = {0, 20.5f, 19};
+    camera.target = {0, 9, 1.2f};
+    camera.fieldOfView = 35;
+    return camera;
+}
+
+Widget& addOverlay() {
+    Widget& overlay = layer(Layer::SideGames).add();
+    overlay.active = false;
+    return overlay;
+}
+
+/// A shade with a clear spot at its centre, and an arrow that points there.
+Widget& addSpotlight(Widget& parent, float width) {
+    // The picture's edge is plain shade, and is repeated from there outward.
+    constexpr float reach = 6000;
+    Widget& cover = parent.add(Place::centre(0, 0, reach, reach));
+    cover.active = false;
+    playOnShow(cover, fadeIn(cover));
+    cover.add<Image>(Place::fill(), art::claw::spotlight).uv = Rect::around(Vec2(0.5f), Vec2(reach / width));
+    addTutorialArrow(cover, Place::centre(0, -0.27f * width, 0, 0)).active = true;
+    return cover;
+}
+
+} // namespace
+
+ClawView::ClawView()
+    : scene(addClawScene()), camera(addClawCamera(scene)), cabinet(buildClawCabinet(scene.root, lamps)),
+      garraGO(scene.root, lamps), heap(scene.root.add()), padre(addOverlay()), prompt(addPrompt(padre, "")),
+      mensajeCounterPrendido(addPrizeMessage(padre, art::icons::counter, "")),
+      mensajeCounterApagado(addPrizeMessage(padre, art::icons::counter_pile, "Counters")),
+      tapadorTutorialBotonGrande(addSpotlight(padre, 480)), tapadorTutorialBotonChico(addSpotlight(padre, 340)),
+      tapadorTutorialCharm(addSpotlight(padre, 300)), tapadorTutorialTextoIzquierda(addSpotlight(padre, 360)) {
+    mensajeCounterPrendido.heading.text = "Charm won!";
+}
+
+void ClawView::spotlight(Widget& cover, Vec3 point) const {
+    cover.position = camera.project(point);
+    cover.active = true;
+}
+
+} // namespace brinkfall
