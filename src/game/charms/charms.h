@@ -46,6 +46,7 @@ struct CharmCollection : CharmPowers {
 
     /// The families that can drop at the player's level; the first of the table if none can.
     std::vector<Charm> GetUnlockedCharms() const;
+    Charm GetCharmByID(int id) const;
     /// Adds a charm to the collection.
     void SumarColorACharm(int id, CharmColor color);
     /// Announces a collected charm, and the rank-up if it made one.

@@ -11,6 +11,9 @@ namespace brinkfall {
 std::vector<Charm> CharmCollection::GetUnlockedCharms() const {
     return {{2, 2, 1, "OFFLINE"}};
 }
+Charm CharmCollection::GetCharmByID(int id) const {
+    return {id, 0, 1, ""};
+}
 void CharmCollection::SumarColorACharm(int id, CharmColor color) {
     ++actualCharmsLevel.at(id - 1).color[indexOf(color)];
 }

@@ -126,8 +126,8 @@ Node& addBoard(Node& root, Vec3 edge, float lean, float toMiddle, Vec2 size, Pic
 }
 
 void addMarquee(Node& root, const Lamps& lamps) {
-    Node& board = addBoard(root, {0, caseMax.y - 0.15f, frontZ + 0.3f}, 20, marqueeSize.y / 2, marqueeSize,
-                           art::claw::marquee);
+    Node& board =
+        addBoard(root, {0, caseMax.y - 0.15f, frontZ + 0.3f}, 20, marqueeSize.y / 2, marqueeSize, art::claw::marquee);
     lamps.addBulbs(board, pointsAlong(atDepth(roundedRectangle(marqueeSize - 0.32f, 0.28f), 0.08f), 40, true),
                    bulbRadius);
 }
@@ -135,9 +135,10 @@ void addMarquee(Node& root, const Lamps& lamps) {
 ArcadeButton addButton(Node& console, std::string name, Vec2 at, float radius) {
     Node& seat = console.add(Vec3(at, 0));
     seat.add(share(torus(radius + 0.04f, 0.085f, 28, 6).turn({90, 0, 0})), materials::brass, Vec3(0, 0, 0.04f));
-    const Mesh dome = lathe({{radius, -0.1f}, {radius, 0.18f}, {0.9f * radius, 0.27f}, {0.55f * radius, 0.32f}, {0, 0.34f}}, 28)
-                          .turn({90, 0, 0})
-                          .mapFront({Vec2(-radius), Vec2(radius)});
+    const Mesh dome =
+        lathe({{radius, -0.1f}, {radius, 0.18f}, {0.9f * radius, 0.27f}, {0.55f * radius, 0.32f}, {0, 0.34f}}, 28)
+            .turn({90, 0, 0})
+            .mapFront({Vec2(-radius), Vec2(radius)});
     Node& cap = seat.add(share(dome), materials::painted);
     cap.animation.add(pressClip, Clip(0.06f).track(cap.position.z, {{0, -0.02f}, {0.06f, -buttonTravel}}));
     cap.animation.add(releaseClip, Clip(0.2f).track(cap.position.z, {{0, -buttonTravel}, {0.2f, 0, Ease::OutBack}}));
@@ -165,15 +166,18 @@ Node& addLights(Node& root, const Lamps& lamps) {
                                       mouth);
 
     Color& color = neon.material.color;
-    neon.animation.addOnShow(idleLightsClip,
-                             Clip(3).looping().track(color, {{0, palette::teal}, {1.5f, rgb(0xC8FFF6)}, {3, palette::teal}}));
-    neon.animation.add(winLightsClip,
-                       Clip(1.6f)
-                           .track(color, {{0, palette::gold}, {0.4f, palette::pink}, {0.8f, palette::gold},
-                                          {1.2f, palette::pink}, {1.6f, palette::teal}})
-                           .track(flare.active, {{0, true}, {1.5f, false}})
-                           .track(flare.material.color.a, {{0, 0}, {0.15f, 0.9f}, {1.5f, 0}})
-                           .at(0.02f, [&sparks] { sparks.particles.play(); }));
+    neon.animation.addOnShow(
+        idleLightsClip,
+        Clip(3).looping().track(color, {{0, palette::teal}, {1.5f, rgb(0xC8FFF6)}, {3, palette::teal}}));
+    neon.animation.add(winLightsClip, Clip(1.6f)
+                                          .track(color, {{0, palette::gold},
+                                                         {0.4f, palette::pink},
+                                                         {0.8f, palette::gold},
+                                                         {1.2f, palette::pink},
+                                                         {1.6f, palette::teal}})
+                                          .track(flare.active, {{0, true}, {1.5f, false}})
+                                          .track(flare.material.color.a, {{0, 0}, {0.15f, 0.9f}, {1.5f, 0}})
+                                          .at(0.02f, [&sparks] { sparks.particles.play(); }));
     return neon;
 }
 
@@ -201,15 +205,15 @@ ClawCabinet buildClawCabinet(Node& root, const Lamps& lamps) {
     root.add(share(brass), materials::brass);
     addMarquee(root, lamps);
 
-    Node& console = addBoard(root, {0, floorY - 0.1f, frontZ + 0.05f}, 52, -consoleSize.y / 2, consoleSize,
-                             art::claw::console);
+    Node& console =
+        addBoard(root, {0, floorY - 0.1f, frontZ + 0.05f}, 52, -consoleSize.y / 2, consoleSize, art::claw::console);
     Sign& display = console.add<Sign>(Vec3(-1.94f, 0.19f, 0.02f), 160.f);
     Label& tries = display.face.add<Label>(Place::centre(0, 0, 170, 150), "", type::prize.sized(130));
     tries.animation.add("pop", pop(tries));
     return {.boton = addButton(console, "clawButton", {0, 0}, 0.78f),
             .botonShuffle = addButton(console, "clawShuffle", {1.94f, 0.19f}, 0.44f),
             .triesDisplay = display,
-.textoIntentos = tries,
+            .textoIntentos = tries,
             .lights = addLights(root, lamps)};
 }
 

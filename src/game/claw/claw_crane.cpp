@@ -34,7 +34,7 @@ Quat pointingUpAlong(Vec3 direction) {
 
 /// Hangs from its hinge at the origin and curls in toward -x.
 Mesh finger() {
-    const std::vector<Vec3> curve{{0, 0, 0},         {0.2f, -0.1f, 0},   {0.34f, -0.3f, 0}, {0.38f, -0.54f, 0},
+    const std::vector<Vec3> curve{{0, 0, 0},          {0.2f, -0.1f, 0},   {0.34f, -0.3f, 0},  {0.38f, -0.54f, 0},
                                   {0.32f, -0.78f, 0}, {0.16f, -0.98f, 0}, {-0.04f, -1.06f, 0}};
     return tube(curve, 0.055f)
         .scale({1, 1, 1.5f})
@@ -60,7 +60,8 @@ void ClawCrane::addGantry(Node& root) {
     Mesh bridge;
     for (const float side : {-1.f, 1.f}) {
         bridge.add(tube({{caseMin.x, 0, side * 0.16f}, {caseMax.x, 0, side * 0.16f}}, 0.045f));
-        bridge.add(roundedBox({0.26f, 0.24f, 0.6f}, 0.06f).tint(palette::gold).move({side * (caseMax.x - 0.13f), 0, 0}));
+        bridge.add(
+            roundedBox({0.26f, 0.24f, 0.6f}, 0.06f).tint(palette::gold).move({side * (caseMax.x - 0.13f), 0, 0}));
     }
     bridge_ = &root.add(share(bridge), materials::chrome, Vec3(0, gantryY, 0));
     carriage_ = &bridge_->add(share(roundedBox({0.8f, 0.32f, 0.62f}, 0.1f)
@@ -84,7 +85,7 @@ void ClawCrane::addHead(Node& root, const Lamps& lamps) {
     lamps.addGlow(*head_, {0, 0.55f, 0.1f}, 1.1f, withAlpha(lightColor, 0.6f));
 
     const SharedMesh shape = share(finger());
-    for (float turn = 90; Node*& hinge : fingers_) {
+    for (float turn = 90; Node * &hinge : fingers_) {
         Node& arm = head_->add();
         arm.rotation = fromEuler({0, turn, 0});
         hinge = &arm.add(shape, materials::chrome, Vec3(0.22f, 0.78f, 0));
@@ -95,13 +96,14 @@ void ClawCrane::addHead(Node& root, const Lamps& lamps) {
     clips.add(closedClip, Clip(0.1f).track(spread_, {{0, 0}}));
     clips.add(openClip, Clip(0.1f).track(spread_, {{0, openSpread}}));
     clips.add(openingClip, Clip(0.5f).track(spread_, {{0, 0}, {0.5f, openSpread, Ease::OutBack}}));
-    clips.add(closingClip, Clip(0.85f).track(spread_, {{0, openSpread}, {0.2f, openSpread + 5}, {0.85f, 0, Ease::InQuad}}));
+    clips.add(closingClip,
+              Clip(0.85f).track(spread_, {{0, openSpread}, {0.2f, openSpread + 5}, {0.85f, 0, Ease::InQuad}}));
 }
 
 void ClawCrane::addLight(Node& root) {
     Material light = materials::unlit({}, Blend::Additive);
-    beam_ = &root.add(share(lathe({{0.42f, 0}, {0.1f, 1}}, 14).shade(Vec3(0), withAlpha(lightColor, 0.12f), {0, 1, 0},
-                                                                     withAlpha(lightColor, 0.4f))),
+    beam_ = &root.add(share(lathe({{0.42f, 0}, {0.1f, 1}}, 14)
+                                .shade(Vec3(0), withAlpha(lightColor, 0.12f), {0, 1, 0}, withAlpha(lightColor, 0.4f))),
                       light);
     light.picture = art::claw::aim;
     light.color = lightColor;

@@ -44,7 +44,7 @@ private:
     Node* spot_ = nullptr;
 
     float spread_ = 0; ///< Of the fingers, in degrees.
-    Vec2 hanging_;  ///< The grip's x and z.
+    Vec2 hanging_;     ///< The grip's x and z.
     Vec2 swingSpeed_{0};
     float calmLeft_ = 0;
 };

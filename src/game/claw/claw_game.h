@@ -107,9 +107,9 @@ private:
     void endLesson();
 
     std::unique_ptr<ClawView> view_;
-    bool shufflePermitido = true;      ///< The shuffle is armed.
-    bool shuffleApretado = false;      ///< Its button is held.
-    bool sonidoBotonYaTocado = false;  ///< The button has clicked since the drop.
+    bool shufflePermitido = true;     ///< The shuffle is armed.
+    bool shuffleApretado = false;     ///< Its button is held.
+    bool sonidoBotonYaTocado = false; ///< The button has clicked since the drop.
     bool droppedInCorner_ = false;
     bool letGoThisTry_ = false;
     Vec3 heldOffset_{0}; ///< From the grip to the piece in it.

@@ -153,7 +153,9 @@ void ClawHeap::shuffle(float mass) {
 }
 
 bool ClawHeap::hasPieceWithin(float distance, Vec3 grip) const {
-    return std::ranges::any_of(slots, [&](const ClawSlot& slot) { return isInReach(slot, grip, {distance, distance}); });
+    return std::ranges::any_of(slots, [&](const ClawSlot& slot) {
+        return isInReach(slot, grip, {distance, distance});
+    });
 }
 
 ClawSlot* ClawHeap::pieceToGrab(Vec3 grip, GrabReach reach) {

@@ -71,8 +71,8 @@ void CanvasClaw::buildClawPanels() {
 
     buildClawOffer();
     buildClawInstructions();
-    middleTexts_.build(Place::centre(0, -230, 860, 400), "botonOkMedioTutorial");
-    bottomTexts_.build(Place::bottom(0, -320, 860, 400), "botonOkAbajoTutorial");
+    middleTexts_.build(Place::centre(0, -230, 860, 400), "botonOkMedio");
+    bottomTexts_.build(Place::bottom(0, -320, 860, 400), "botonOkAbajo");
 }
 
 void CanvasClaw::buildClawOffer() {

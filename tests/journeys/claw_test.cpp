@@ -1,0 +1,205 @@
+#include "game/charms/charms.h"
+#include "game/claw/claw_game.h"
+#include "game/claw/claw_layout.h"
+#include "game/claw/claw_view.h"
+#include "game/machine/machine_script.h"
+#include "game/menus/claw_entry.h"
+#include "game/state/bank.h"
+#include "support/journey.h"
+
+#include <algorithm>
+
+namespace brinkfall {
+namespace {
+
+constexpr int clawLevel = 8;
+const StoredValues playedBefore{{"garraGamePrimeraVez", 1}};
+
+class Claw : public Journey {
+protected:
+    static GarraSystem& game() { return *machine().garraSystem; }
+    static const std::vector<ClawSlot>& slots() { return game().view().heap.slots; }
+    static int piecesLeft() {
+        return int(std::ranges::count_if(slots(), [](const ClawSlot& slot) { return slot.node.active; }));
+    }
+
+    void startWith(const StoredValues& values, int tries = 3) {
+        saveVeteran(clawLevel, values);
+        configure(R"({"_COINS_CLAW_GAME": )" + std::to_string(tries) + "}");
+        start();
+    }
+
+    void chooseClaw() {
+        click("gameCollectionButton");
+        click("garraButton");
+    }
+
+    void openAndSettle() {
+        chooseClaw();
+        target("clawButton");
+        wait(2.5);
+    }
+
+    /// Holds the button until the claw has come down to `goal` along that axis, or is at its limit.
+    void holdUntil(const float& axis, float goal) {
+        player().press(target("clawButton"));
+        for (int frame = 0; frame < 200 && axis > goal; ++frame)
+            player().runFrame();
+        player().release();
+    }
+
+    void dropAt(Vec3 point) {
+        const Vec3& claw = game().view().garraGO.position;
+        holdUntil(claw.z, point.z);
+        holdUntil(claw.x, point.x);
+        player().tap(target("clawButton"));
+        waitUntil([&] { return game().faseGarre == ClawPhase::enSpawn || canClick("garraNotReadyPanelOk"); });
+    }
+
+    static Vec3 topOfHeap() {
+        const auto height = [](const ClawSlot& slot) { return slot.node.position.y; };
+        return std::ranges::max_element(slots(), {}, height)->node.position;
+    }
+
+    /// The point within the claw's travel that is furthest from every piece.
+    static Vec3 barestSpot() {
+        Vec3 best{0};
+        float widest = 0;
+        for (float x = claw::limiteI; x < claw::limiteD; x += 0.1f)
+            for (float z = claw::limiteAr; z < claw::limiteAb; z += 0.1f) {
+                float gap = 10;
+                for (const ClawSlot& slot : slots())
+                    gap =
+                        std::min(gap, std::max(std::abs(slot.node.position.x - x), std::abs(slot.node.position.z - z)));
+                if (gap > widest && !claw::isInCorner({x + 0.1f, 0, z + 0.1f})) {
+                    widest = gap;
+                    best = {x, 0, z};
+                }
+            }
+        return best;
+    }
+};
+
+TEST_F(Claw, AimedDropsAreCarriedToTheChuteAndBadOnesComeUpEmpty) {
+    startWith(playedBefore, 9);
+    openAndSettle();
+    _Bank.counterBank = 100;
+
+    dropAt(barestSpot());
+    dropAt(claw::garraGOSpawn);
+    EXPECT_EQ(piecesLeft(), claw::pieceCount);
+
+    for (int won = 1; won <= 6; ++won) {
+        dropAt(topOfHeap());
+        ASSERT_EQ(piecesLeft(), claw::pieceCount - won);
+        EXPECT_EQ(state().counters, 100 + 2 * won);
+    }
+    EXPECT_EQ(game().fichas, 1);
+    EXPECT_TRUE(game().actionesGuardadasGarraGame.empty());
+}
+
+TEST_F(Claw, LitCharmsOutlastAPaidReplayAndDropIntoTheMachineAfterTheClose) {
+    startWith(playedBefore, 1);
+    for (CharmLevel& family : _Charm.actualCharmsLevel)
+        family.color.fill(1);
+    _Bank.tipsBank = 5;
+    openAndSettle();
+
+    dropAt(topOfHeap());
+    click("garraNotReadyPanelOk");
+    wait(3);
+    EXPECT_EQ(state().tips, 0);
+    EXPECT_EQ(piecesLeft(), claw::pieceCount);
+
+    dropAt(topOfHeap());
+    EXPECT_EQ(game().actionesGuardadasGarraGame.size(), 2u);
+    const int onTable = state().pieces;
+    click("garraNotReadyPanelCancel");
+    waitUntilFree();
+    EXPECT_EQ(state().view, "machine");
+    wait(2.5);
+    EXPECT_EQ(state().pieces + state().won + state().lost, onTable + 2);
+    EXPECT_FALSE(_CanvasGarra.b_garraListoParaJugar);
+}
+
+TEST_F(Claw, TheLessonIgnoresEarlyPressesAndWithOneTryEndsOnTheOffer) {
+    startWith({}, 1);
+    chooseClaw();
+    wait(1);
+    ASSERT_EQ(state().view, "claw");
+    game().ActivarGarra(ButtonEvent::Down);
+    EXPECT_EQ(game().fichas, 1);
+
+    click("animInstruccionGarraAButton");
+    for (const char* words : {"move the claw up", "move the claw along", "grab a charm!"}) {
+        waitUntil([&] { return canClick("botonOkMedio"); });
+        EXPECT_TRUE(sees(words));
+        click("botonOkMedio");
+        player().tap(target("clawButton"));
+    }
+    click("garraNotReadyPanelCancel");
+    waitUntilFree();
+    EXPECT_FALSE(game().b_tutorial);
+}
+
+TEST_F(Claw, ThreeSpacedShufflesMoveTheHeapAndThrowNothingOut) {
+    startWith(playedBefore);
+    openAndSettle();
+    const Vec3 top = topOfHeap();
+    const Vec2 button = target("clawShuffle");
+    player().tap(button);
+    player().tap(button);
+    EXPECT_EQ(game().cantidadAgitado, 1);
+    for (int press = 0; press < 3; ++press) {
+        wait(0.8);
+        player().tap(button);
+    }
+    wait(3);
+
+    EXPECT_EQ(game().cantidadAgitado, 3);
+    EXPECT_GT(glm::distance(top, topOfHeap()), 0.1f);
+    for (const ClawSlot& slot : slots()) {
+        EXPECT_EQ(glm::clamp(slot.node.position, claw::caseMin, claw::caseMax), slot.node.position);
+        EXPECT_FALSE(claw::isInCorner(slot.node.position));
+    }
+}
+
+TEST_F(Claw, TheDealCanHoldEveryCharmTwiceAndNoneThrice) {
+    startWith(playedBefore);
+    int mostOfTheLast = 0;
+    for (int deal = 0; deal < 100; ++deal) {
+        game().SetRandomTable();
+        mostOfTheLast = std::max(mostOfTheLast, int(std::ranges::count_if(slots(), [](const ClawSlot& slot) {
+                                     return slot.charmId == 13 && slot.color == CharmColor::Purple;
+                                 })));
+    }
+    EXPECT_EQ(mostOfTheLast, 2);
+}
+
+TEST_F(Claw, TheLockStandsStillWhileAwayAndRunsOutInPlay) {
+    startWith({{"SetCronometroGarra", "1000"}, {"_TIEMPO_QUE_QUEDA_TIMER_GARRA", 20.0}});
+    player().background(24 * 3600);
+    quit(3600);
+    start();
+    EXPECT_FALSE(_CanvasGarra.b_garraListoParaJugar);
+    waitUntil([] { return _CanvasGarra.csc->cronometroGarra->text == "00:01"; });
+    wait(1.1);
+    EXPECT_TRUE(_CanvasGarra.b_garraListoParaJugar);
+}
+
+TEST_F(Claw, ALockedClawOpensForTipsAndNotWithout) {
+    startWith({{"SetCronometroGarra", "1000"}, {"garraGamePrimeraVez", 1}});
+    _Bank.tipsBank = 31;
+    chooseClaw();
+    click("garraNotReadyPanelCancel");
+    waitUntilFree();
+    EXPECT_EQ(state().tips, 31);
+
+    chooseClaw();
+    click("garraNotReadyPanelOk");
+    target("clawButton");
+    EXPECT_EQ(state().tips, 1);
+}
+
+} // namespace
+} // namespace brinkfall
