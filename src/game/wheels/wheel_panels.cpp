@@ -16,18 +16,18 @@ constexpr float prizeSeconds = 2.2f;
 constexpr float hammerPrizeSeconds = 2.383f;
 
 CanvasWheels::PrizeDisplay addDisplay(WheelPrize prize, std::string caption, float seconds = prizeSeconds) {
-    constexpr int plenty = 100;
     const PrizeMessage message =
-        addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, plenty), std::move(caption), seconds);
+        addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, 1), std::move(caption), seconds);
     // Low enough to leave the winning segment in view.
     message.root.position.y = 170;
-    return {&message.root, &message.amount};
+    return {&message.root, &message.icon, &message.amount};
 }
 
 } // namespace
 
-void CanvasWheels::PrizeDisplay::play(std::string text) const {
-    amount->text = std::move(text);
+void CanvasWheels::PrizeDisplay::play(const WheelRow& row) const {
+    icon->picture = prizePicture(row.prize, row.experiencia);
+    amount->text = row.experiencia > 1 ? "+" + std::to_string(row.experiencia) : "";
     root->animation.play();
 }
 
@@ -93,7 +93,7 @@ void CanvasWheels::showWheelPrize(const WheelRow& row) const {
     // In the order of WheelPrize.
     const std::array displays{premioCounter,     premioTip,          premioSilver,   spinnerHammerAnimation,
                               spinner_bulldozer, premioGiantCounter, spinner_bouncer};
-    displays[size_t(row.prize)].play(row.experiencia > 1 ? "+" + std::to_string(row.experiencia) : "");
+    displays[size_t(row.prize)].play(row);
     _Sound.PlayOneShot(Sound::Reward);
 }
 

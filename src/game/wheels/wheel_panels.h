@@ -3,7 +3,6 @@
 #include "game/kit/widgets_fwd.h"
 
 #include <memory>
-#include <string>
 
 namespace brinkfall {
 
@@ -16,9 +15,10 @@ struct CanvasWheels {
     /// Bursts in over a wheel, and is gone again before the wheel moves on.
     struct PrizeDisplay {
         Widget* root = nullptr;
+        Image* icon = nullptr;
         Label* amount = nullptr;
 
-        void play(std::string text) const;
+        void play(const WheelRow& row) const;
     };
 
     CanvasWheels();
