@@ -74,14 +74,17 @@ protected:
         start();
     }
 
-    /// From now on, counts the prizes that appear on the table.
+    /// From now on, counts the prizes that appear on the table. It is emptied first, so that it wins none of its own.
     void watchTable() {
-        const auto inPlay = [] { return std::set(_Pool.ingameCoins.begin(), _Pool.ingameCoins.end()); };
-        stage().eachFrame([this, inPlay, known = inPlay()](float) mutable {
+        for (CoinScript* piece : PiecePool::Pieces(_Pool.ingameCoins)) {
+            _Pool.Reincorporar(*piece);
+            piece->Destruir();
+        }
+        stage().eachFrame([this, known = std::set<CoinScript*>()](float) mutable {
             for (CoinScript* piece : _Pool.ingameCoins)
                 if (!known.contains(piece) && !prizeName(*piece).empty())
                     ++fallen[prizeName(*piece)];
-            known = inPlay();
+            known = {_Pool.ingameCoins.begin(), _Pool.ingameCoins.end()};
         });
     }
 
@@ -136,6 +139,7 @@ TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
         rig(_Dailyspinner.dailySpinnerCounterTable, row.id);
         _Flow.Flow(_Flow.poponoffer_dailyspinner);
         target("wheel");
+        EXPECT_THAT(player().buttons(), testing::IsEmpty());
         const Banks before = banks();
         spin(*_Dailyspinner.csc);
         expectPointerOn(*_Dailyspinner.csc, row);

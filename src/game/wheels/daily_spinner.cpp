@@ -39,7 +39,11 @@ void DailySpinner::AparecerDailySpinnerFlujoInicio() {
 void DailySpinner::AparecerDailySpinnerBoton() {
     b_esFlujoInicio = false;
     holdScreen(true);
-    _Animation.Cortinas([this] { csc->open(); }, [] {});
+    const auto show = [this] {
+        _CanvasMainmenu.EnableMainMenu(false);
+        csc->open();
+    };
+    _Animation.Cortinas(show, [] {});
 }
 
 void DailySpinner::SetPremioRuleta() const {

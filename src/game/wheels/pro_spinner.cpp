@@ -76,7 +76,6 @@ void ProSpinner::OpenProSpinner() {
     const auto show = [this] {
         _Sound.PlayOneShot(Sound::SideGameIntro);
         _Sound.PlayMusic(Music::Wheels);
-        _CanvasMainmenu.EnableMainMenu(false);
         csc->open();
     };
     _Animation.Cortinas(show, [this] { csc->StartDesdeBoton(); });
@@ -106,6 +105,7 @@ ProSpinnerSystem::ProSpinnerSystem()
 
 void ProSpinnerSystem::open() {
     machine().proSpinnerCounter = 1;
+    _CanvasMainmenu.EnableMainMenu(false);
     showSideGame(*camera);
     canvas().OpenProSpinnerInterfaz();
     beginVisit();

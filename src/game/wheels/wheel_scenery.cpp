@@ -52,6 +52,8 @@ void addStand(Node& parent, const WheelLook& look, const Lamps& lamps) {
     parent.add(share(hoop(0.24f, 0.03f, -0.28f, 24)), materials::brass, Vec3(0, -2.76f, 0));
 
     addInked(parent, roundedRectangle({2.9f, 0.4f}, 0.15f), 1.1f, gilt, {0, floorY + 0.2f, -0.2f});
+    parent.add(share(extrusion(roundedRectangle({2.6f, 0.2f}, 0.09f), 0.02f)), Material{.color = look.body},
+               Vec3(0, floorY + 0.2f, 0.36f));
     lamps.addBulbs(parent, pointsAlong({{-1.15f, floorY + 0.2f, 0.45f}, {1.15f, floorY + 0.2f, 0.45f}}, 7), 0.06f);
 }
 
