@@ -20,10 +20,6 @@ Vec2 Camera::project(Vec3 point) const {
     return Vec2(clip.x, -clip.y) / clip.w * canvas_.size / 2.f;
 }
 
-Vec2 Camera::reframe(Vec2 canvasPoint) const {
-    return canvasPoint * frameHeight() / Canvas::designSize.y - Vec2(0, bottomMargin / 2);
-}
-
 Ray Camera::ray(Vec2 canvasPoint) const {
     const Vec2 screen = canvasPoint * 2.f / canvas_.size;
     const Vec4 point = glm::inverse(projection() * view()) * Vec4(screen.x, -screen.y, 0.9f, 1);
@@ -36,13 +32,10 @@ Mat4 Camera::view() const {
 
 Mat4 Camera::projection() const {
     const Vec2 canvas = canvas_.size;
-    const float halfHeight = std::tan(glm::radians(fieldOfView) / 2) * canvas.y / frameHeight();
+    const float frameHeight = std::min(Canvas::designSize.y, canvas.y - bottomMargin);
+    const float halfHeight = std::tan(glm::radians(fieldOfView) / 2) * canvas.y / frameHeight;
     const Mat4 lens = glm::perspective(2 * std::atan(halfHeight), canvas.x / canvas.y, nearPlane, farPlane);
     return glm::translate(Mat4(1), Vec3(0, bottomMargin / canvas.y, 0)) * lens;
-}
-
-float Camera::frameHeight() const {
-    return std::min(Canvas::designSize.y, canvas_.size.y - bottomMargin);
 }
 
 } // namespace brinkfall

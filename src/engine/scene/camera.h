@@ -31,8 +31,6 @@ public:
 
     /// Where a point of the world is seen on the canvas.
     Vec2 project(Vec3 point) const;
-    /// Where `bottomMargin` has moved what would be seen at this point of the canvas without it.
-    Vec2 reframe(Vec2 canvasPoint) const;
     /// The ray into the world through a point of the canvas.
     Ray ray(Vec2 canvasPoint) const;
 
@@ -40,8 +38,6 @@ public:
     Mat4 projection() const;
 
 private:
-    float frameHeight() const;
-
     const Canvas& canvas_;
 };
 

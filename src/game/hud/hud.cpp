@@ -33,8 +33,6 @@ void Hud::UpdateStats() {
 
     const Camera* camera = machine().mainCamera;
     cooldownPanel->active = Estatica.juegoEmpezado && camera && camera->active;
-    if (cooldownPanel->active)
-        cooldownPanel->offset = camera->reframe(cooldownPanel->position) - cooldownPanel->position;
     levelPanel->active = Estatica.juegoEmpezado;
     cronometroText->parent()->active = !cronometroText->text.empty();
     debugText_->active = Estatica.debugAIDs;

@@ -52,8 +52,7 @@ void finishDoubleRewardVideo(bool earned) {
             view().gridLevelUp.doubleAmounts();
         });
     }
-    machine().adSystem->MuteaMusic(false);
-    Estatica.b_EstaViendoAds = false;
+    machine().adSystem->returnFromAd();
 }
 
 } // namespace

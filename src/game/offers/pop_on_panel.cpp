@@ -50,8 +50,11 @@ Offer drawOffer(PopOnOfferCode code) {
 
 CanvasPoponController::CanvasPoponController() : view_(std::make_unique<PopOnView>(buildPopOnView())) {
     _CanvasPopon.csc = this;
-    // Taking an offer resumes the machine, so one that a side game has overtaken must be out of reach.
-    view_->animator.onFrame = [this](float) { view_->dock.active = !Estatica.b_OtherGameSpecialCounterActived; };
+    // Taking an offer resumes the machine, so one that a side game or a level-up has overtaken must be out of reach.
+    view_->animator.onFrame = [this](float) {
+        view_->dock.active = !Estatica.b_OtherGameSpecialCounterActived && !Estatica.b_OtherGameActionActived &&
+                             !Estatica.b_pauseDeLevelUp;
+    };
 }
 
 CanvasPoponController::~CanvasPoponController() = default;

@@ -7,7 +7,7 @@
 namespace brinkfall {
 namespace {
 
-constexpr Vec2 cardSize{680, 236};
+constexpr Vec2 cardSize{810, 184};
 /// The card's right end stays off screen, even when it overshoots.
 constexpr float hiddenEnd = 140;
 
@@ -35,32 +35,32 @@ void PopOnView::showPrize(PopOnPrize shown, int counters) {
     prize.picture = prizePictures[indexOf(shown)];
     prize.scale = 0;
     prizeName.text = FixedTexts::offersPopOn[indexOf(shown)].name;
-    bonus.text = "+" + withThousands(counters);
+    bonus.text = "+" + withThousands(counters) + (counters == 1 ? " Counter" : " Counters");
 }
 
 PopOnView buildPopOnView() {
     Widget& animator = layer(Layer::Hud).add();
     Widget& dock = animator.add();
-    Widget& card = dock.add(Place::right(-cardSize.x / 2, -680, cardSize.x, cardSize.y));
+    Widget& card = dock.add(Place::right(-cardSize.x / 2, -718, cardSize.x, cardSize.y));
     card.active = false;
-    addCell(card, Place::fill(110, 0, -hiddenEnd, 0), CellLook::Highlighted).blocksPointer = true;
+    card.add<Image>(Place::fill(96, 0, -hiddenEnd, 0), skin::tile(Hue::Teal)).blocksPointer = true;
 
-    Widget& medal = card.add(Place::left(120, -4, 240, 240));
+    Widget& medal = card.add(Place::left(100, -2, 204, 204));
     addGlow(medal, Place::fill(-70));
     medal.add<Image>(Place::fill(), art::kit::disc, palette::ink);
-    Image& timeBar = medal.add<Image>(Place::fill(7), art::kit::disc, palette::teal);
+    Image& timeBar = medal.add<Image>(Place::fill(6), art::kit::disc, palette::teal);
     timeBar.fillDirection = FillDirection::Clockwise;
-    medal.add<Image>(Place::fill(18), art::kit::medallion);
-    Image& prize = medal.add<Image>(Place::centre(0, -8, 144, 144), Picture());
+    medal.add<Image>(Place::fill(16), art::kit::medallion);
+    Image& prize = medal.add<Image>(Place::centre(0, -4, 128, 128), Picture());
     addSparkles(medal, Place::fill(), 3);
-    Label& countdown = addPill(medal, Place::bottom(0, -18, 150, 54), "").label;
 
-    constexpr float columnX = -220;
-    Label& title = card.add<Label>(Place::topRight(columnX, 46, 372, 66), "", type::label.sized(28));
-    Label& name = card.add<Label>(Place::topRight(columnX, 104, 410, 50), "", type::prize.sized(46));
-    Button& watch = addVideoButton(card, Place::topRight(-286, 176, 270, 92), "OkPopOnButton", "Watch").button;
-    Label& bonus =
-        card.add<Amount>(Place::topRight(-80, 172, 130, 54), art::icons::counter, "", type::number.sized(46)).label;
+    Widget& words = card.add(Place::left(396, 0, 380, cardSize.y));
+    Label& title = words.add<Label>(Place::top(0, 46, 380, 66), "", type::label.sized(28));
+    Label& name = words.add<Label>(Place::top(0, 101, 380, 48), "", type::prize.sized(44));
+    Label& bonus = words.add<Amount>(Place::top(0, 142, 380, 36), art::icons::counter, "", type::label).label;
+
+    Button& watch = addVideoButton(card, Place::topRight(-116, 64, 208, 92), "OkPopOnButton", "Watch").button;
+    Label& countdown = addPill(card, Place::topRight(-116, 138, 176, 48), "", art::icons::clock).label;
 
     const PopOnView view{animator, dock, card, title, prize, name, bonus, timeBar, countdown, watch};
     addClips(view);

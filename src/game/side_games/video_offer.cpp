@@ -64,8 +64,7 @@ void VideoOffer::accept() {
     _Firebaseevento.Evento(events::showRewardedAd, location_);
     Estatica._adScript->MuestraVideoReward([this](bool earned) {
         canvas().cortinaBugaAds->animation.play();
-        Estatica._adScript->MuteaMusic(false);
-        Estatica.b_EstaViendoAds = false;
+        Estatica._adScript->returnFromAd();
         close(earned);
     });
 }

@@ -1,0 +1,134 @@
+#include "game/hud/canvas_controller.h"
+#include "game/machine/machine_script.h"
+#include "game/state/stored_keys.h"
+#include "support/ad_journey.h"
+#include "support/captured_warnings.h"
+
+namespace brinkfall {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RewardedVideo : public AdJourney {
+protected:
+    void ask() {
+        adPolicy().MuestraVideoReward([this](bool earned) {
+            answers.push_back(earned);
+            adPolicy().returnFromAd();
+        });
+    }
+
+    void askWhenReady() {
+        waitUntil([] { return adPolicy().EstaListoVideoReward(); }, 1);
+        ask();
+    }
+
+    std::vector<bool> answers;
+};
+
+TEST_F(RewardedVideo, HoldsTheGameAndPaysOnlyWhenWatchedToItsEnd) {
+    save({{"MusicOn", 1}});
+    startWithAds();
+    ask();
+    wait(0.1);
+    EXPECT_TRUE(sees("House ad") && sees("Reward in 5"));
+    EXPECT_TRUE(state().paused && Estatica.b_EstaViendoAds);
+    EXPECT_EQ(machine().musicSystem.volume(), 0);
+    click("adPoster");
+    watchVideoFor(4.6);
+    EXPECT_GT(machine().musicSystem.volume(), 0);
+
+    askWhenReady();
+    watchVideoFor(5.1);
+    // Closed within two seconds of the last one.
+    askWhenReady();
+    watchVideoFor(0.1);
+    EXPECT_THAT(answers, ElementsAre(false, true, false));
+    EXPECT_EQ(prefs().getInt(keys::videosThisSession), 3);
+    EXPECT_EQ(reported(R"("type":1,"adUnit":"rewardAd")"), 1);
+}
+
+TEST_F(RewardedVideo, AnswersOnceHoweverTheServiceMisbehaves) {
+    startWithAds();
+    faults() = {.closesTwice = true, .rewardsAfterClose = true};
+    ask();
+    watchVideoFor(5.1);
+    EXPECT_THAT(answers, ElementsAre(true));
+
+    faults() = {.showFails = true};
+    askWhenReady();
+    faults().loadFails = {AdFormat::Rewarded};
+    wait(1);
+    EXPECT_EQ(reported(R"("action":"play rewarded video")"), 1);
+    EXPECT_EQ(reported(R"("action":"load rewarded video")"), 1);
+
+    faults() = {};
+    ask();
+    wait(1);
+    EXPECT_THAT(answers, ElementsAre(true, false, false)) << "none was loaded";
+    EXPECT_TRUE(adPolicy().EstaListoVideoReward());
+}
+
+TEST_F(RewardedVideo, AFailedLoadIsRetriedOnlyAsOftenAsAllowed) {
+    boot();
+    faults().loadFails = {AdFormat::Rewarded, AdFormat::Interstitial};
+    waitUntil([this] { return reported("load interstitial") == 1; });
+    Estatica._hyperBidEvents->countRetrys = 1;
+    adPolicy()._hyperBidManager.retryVideoNow();
+    wait(31);
+    EXPECT_EQ(reported("load rewarded video"), 3);
+    EXPECT_EQ(reported("load interstitial"), 1);
+}
+
+TEST_F(RewardedVideo, IsSkippedInDevelopment) {
+    folder.write("settings.json", R"({"skipAds": true})");
+    startWithAds();
+    ask();
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_FALSE(adPolicy().EstaListoInterestitial());
+}
+
+class IdleAd : public AdJourney {
+protected:
+    IdleAd() { configure(R"({"_INTERSTITIAL_ADS_DELAY_NOT_TOUCHED_SCREEN": 3})"); }
+
+    /// Touches the screen where nothing is, then leaves it alone.
+    void idle() {
+        player().tap({0.01f, 0.01f});
+        wait(3.2);
+    }
+};
+
+TEST_F(IdleAd, ComesOnceTheScreenIsLeftAloneAndGivesTheMachineBack) {
+    startWithAds();
+    player().press({0.01f, 0.01f});
+    wait(4);
+    EXPECT_FALSE(canClick("adClose"));
+    adPolicy()._hyperBidManager.precargaInterestitial(); // Must not lose the one that is loaded.
+    faults().closesTwice = true;
+    player().release();
+    wait(3.2);
+    EXPECT_TRUE(state().paused);
+    click("adContinue");
+    wait(0.5);
+    EXPECT_TRUE(state().free && adPolicy().EstaListoInterestitial());
+    EXPECT_EQ(Estatica.adInteresShowTimes, 2);
+    EXPECT_EQ(reported(R"("ImpressionTracked","params":{"type":2)"), 1);
+}
+
+TEST_F(IdleAd, KeepsAwayFromAPausedMachineAndSurvivesAFailedShow) {
+    startWithAds();
+    CapturedWarnings warnings;
+    machine().PauseGame();
+    idle();
+    EXPECT_THAT(warnings.take(), HasSubstr("Sorry pero el juego esta en pausa"));
+    machine().ResumeGame();
+    faults().showFails = true;
+    idle();
+    EXPECT_EQ(reported("load interstitial"), 1);
+    EXPECT_TRUE(state().free);
+}
+
+} // namespace
+} // namespace brinkfall
