@@ -6,7 +6,7 @@ namespace {
 
 constexpr float collisionMargin = 0.01f;
 
-std::unique_ptr<btCollisionShape> makeShape(const Shape& shape) {
+std::unique_ptr<btCollisionShape> makeShape(const Shape& shape, bool isStock) {
     if (shape.kind == Shape::Kind::Sphere)
         return std::make_unique<btSphereShape>(shape.halfSize.x);
     std::unique_ptr<btCollisionShape> made;
@@ -14,14 +14,15 @@ std::unique_ptr<btCollisionShape> makeShape(const Shape& shape) {
         made = std::make_unique<btBoxShape>(toBullet(shape.halfSize));
     else
         made = std::make_unique<btCylinderShapeZ>(toBullet(shape.halfSize));
-    made->setMargin(collisionMargin);
+    if (!isStock)
+        made->setMargin(collisionMargin);
     return made;
 }
 
 } // namespace
 
 Body::Body(PhysicsWorld& world, const BodySetup& setup)
-    : world_(world), setup_(setup), parts_(new Parts{makeShape(setup.shape)}) {
+    : world_(world), setup_(setup), parts_(new Parts{makeShape(setup.shape, world.engine_->isStock)}) {
     btRigidBody& rigid = parts_->rigid;
     rigid.setUserPointer(this);
     rigid.setFriction(setup.friction);
@@ -70,7 +71,7 @@ void Body::setShape(Shape shape) {
     const bool wasEnabled = enabled();
     setEnabled(false);
     setup_.shape = shape;
-    parts_->shape = makeShape(shape);
+    parts_->shape = makeShape(shape, world_.engine_->isStock);
     parts_->rigid.setCollisionShape(parts_->shape.get());
     updateMass();
     setEnabled(wasEnabled);

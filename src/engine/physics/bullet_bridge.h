@@ -44,6 +44,7 @@ struct PhysicsWorld::Engine {
 
     explicit Engine(const WorldSetup& setup);
 
+    const bool isStock;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     btAxisSweep3 broadphase;

@@ -7,6 +7,7 @@ namespace {
 
 /// Slower impacts do not bounce, so that bodies come to rest.
 constexpr float slowestBounce = 0.5f;
+constexpr float stockContactReach = 0.02f;
 
 Body& bodyOf(const btCollisionObject* object) {
     return *static_cast<Body*>(object->getUserPointer());
@@ -25,12 +26,13 @@ void tuneForPiles(btContactSolverInfo& solver) {
 } // namespace
 
 PhysicsWorld::Engine::Engine(const WorldSetup& setup)
-    : broadphase(toBullet(setup.min), toBullet(setup.max), capacity, nullptr, /*disableRaycastAccelerator=*/true),
-      solver(setup.stockContacts ? std::make_unique<btSequentialImpulseConstraintSolver>() : makeWarmFrictionSolver()) {
-    gContactBreakingThreshold = contactReach;
+    : isStock(setup.stockContacts),
+      broadphase(toBullet(setup.min), toBullet(setup.max), capacity, nullptr, /*disableRaycastAccelerator=*/true),
+      solver(isStock ? std::make_unique<btSequentialImpulseConstraintSolver>() : makeWarmFrictionSolver()) {
+    gContactBreakingThreshold = isStock ? stockContactReach : contactReach; // One value serves all worlds.
     world.setGravity({0, -9.81f, 0});
     world.setForceUpdateAllAabbs(false);
-    if (setup.stockContacts)
+    if (isStock)
         return;
     dispatcher.setDispatcherFlags(0); // The reach is the same for bodies of any size.
     useExactDiscContacts(dispatcher);

@@ -14,8 +14,8 @@ namespace {
 
 constexpr Vec3 pinTargetSize{0.5f, 0.26f, 0.02f};
 constexpr float restingSpeed = 0.01f;
-/// No pin is perfectly true: each knock sends a Counter up to this fast to one side. So no two fall alike, and none
-/// stays balanced.
+/// No pin is perfectly true: a Counter that strikes it or rests on it slips up to this fast to one side. So no two
+/// fall alike, and none stays balanced.
 constexpr float pinScatter = 0.1f;
 
 /// A handler of bodies that sees only the pieces in play.
@@ -28,6 +28,11 @@ auto forPieces(auto handle) {
 
 bool rings(const CoinScript& piece) {
     return piece.normalCoin() || piece.specialCounter();
+}
+
+void scatter(CoinScript& piece) {
+    const Vec3 sideways{rng().range(-pinScatter, pinScatter), 0, 0};
+    piece.rb.setVelocity(piece.rb.velocity() + sideways, piece.rb.angularVelocity());
 }
 
 void tapOnMetal(Body&) {
@@ -103,12 +108,14 @@ void Table::watchPins() {
         for (PinScript& pin : machine().pinsOf(strip)) {
             Body& body = *bodies.pins[strip - 1][pin.index];
             body.onContactBegin = forPieces([&pin](CoinScript& piece) {
-                piece.rb.setVelocity(piece.rb.velocity() + Vec3(rng().range(-pinScatter, pinScatter), 0, 0),
-                                     piece.rb.angularVelocity());
+                scatter(piece);
                 pin.knock();
             });
             body.onContactStay = forPieces([&pin](CoinScript& piece) {
-                if (Estatica.b_FuncionaPines && glm::length(piece.rb.velocity()) < restingSpeed)
+                if (glm::length(piece.rb.velocity()) >= restingSpeed)
+                    return;
+                scatter(piece);
+                if (Estatica.b_FuncionaPines)
                     piece.rb.addForce(glm::normalize(piece.position() - pin.position()) * machine().pinForce);
             });
 

@@ -80,6 +80,9 @@ TEST_F(TablePlay, NoCounterStaysOnThePinsOrRampsEvenBeforeThePinsWork) {
             _Drop.Soltar({x, 0, 0}, CounterDrop::Tap);
             run(i < 2 ? 0 : 0.4f);
         }
+    run(3);
+    const float perched = table::counterSize.radius + table::pinSize.radius * _Pinlighter._PIN_SCALE;
+    _Pool.GetFreeCoin()->enter(table::stripPins[1] + Vec3(0, perched, 0), noRotation);
     run(5);
     for (const CoinScript* piece : _Pool.ingameCoins)
         EXPECT_LT(piece->position().y, 1.6f);
