@@ -18,6 +18,7 @@
 #include "game/plinko/plinko_game.h"
 #include "game/prompts/notification_system.h"
 #include "game/prompts/save_notice.h"
+#include "game/shop/purchase_manager.h"
 #include "game/shop/shop_panel.h"
 #include "game/state/services.h"
 #include "game/tutorial/tutorial.h"
@@ -68,6 +69,7 @@ struct GameScene::Components : Core {
 
     // What speaks to the platform.
     AdComponents ads;
+    MyIAPManager purchaseManager;
     NotificationSystem reminders;
     SaveNotice saveNotice;
 };

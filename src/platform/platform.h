@@ -11,6 +11,7 @@
 #include "platform/preferences.h"
 #include "platform/remote_config.h"
 #include "platform/settings.h"
+#include "platform/store.h"
 
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ struct Platform {
     std::unique_ptr<Ads> ads;
     std::unique_ptr<RemoteConfig> remoteConfig;
     std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Store> store;
 
     // The game scene lends these, for as long as it lasts, to services that cannot draw.
     AdScreen* adScreen = nullptr;

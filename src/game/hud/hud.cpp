@@ -20,7 +20,7 @@ constexpr float levelUpPauseLingers = 0.5f;
 
 void Hud::wireHud() {
     TarvoMono::SetButtonEvent(*botonPlus, [] { canvas().OpenCountersStore(); });
-    TarvoMono::SetButtonEvent(*botonPlusTips, [] { canvas().OpenTipsStore(); });
+    TarvoMono::SetButtonEvent(*botonPlusTips, [] { canvas().OpenCurrencyStore(); });
     TarvoMono::SetButtonEvent(*settingsGear, [] { canvas().OpenSettings(); });
 }
 

@@ -8,6 +8,8 @@ namespace brinkfall {
 struct Presentations {
     /// Curtains: `closed` runs while they cover the screen, `opening` as they start to part.
     void Cortinas(Action closed, Action opening) const;
+    /// Celebrates a purchase in the shop.
+    void ComprarAnimation(Action end) const;
     void GotHammerAnimation(Action end) const;
     /// Cheers the doubling of a level-up's rewards.
     void DobleRewardAnimation(Action end) const;

@@ -1,24 +1,48 @@
 #pragma once
 
-#include "engine/core/action.h"
-#include "game/kit/widgets_fwd.h"
-#include "game/state/kinds.h"
+#include "game/shop/purchase_panel.h"
+
+#include <array>
 
 namespace brinkfall {
 
-/// The ways into the shop for Counters and Tips, and the messages of a purchase.
-struct CanvasCurrencyStore {
+/// One row of the currency store.
+struct CurrencyGUIProduct {
+    Button* button = nullptr;
+    Label* buttonText = nullptr; ///< The price.
+    Label* cantidad = nullptr;   ///< The amount; the pack's Tips. No-ads has none.
+    Label* cantidad2 = nullptr;  ///< The pack's Counters.
+};
+
+/// The ways into the shop, and the small older store at its foot.
+struct CanvasCurrencyStore : PurchasePanel {
     void buildCurrencyStore();
+
     /// Opens the shop at the Tips, over whatever is open; `back` runs when it is left.
+    /// Only a forced one opens during a side game.
     void OpenCurrencyStore(Action back, bool forced);
-    void CloseCurrencyStoreGUI();
-    // From the game screen.
+    // From the game screen: to the Tips, and to the Counters.
+    void OpenCurrencyStore();
     void OpenCountersStore();
-    void OpenTipsStore();
-    /// Tells the player what was added to the banks, then runs `done`. It adds nothing itself.
-    void callBackStore(Gain gain, int counters, int tips, Action done);
+    void OpenCurrencyStoreScrollCounters() { OpenCountersStore(); }
+
+    void showCurrencyStore();
+    void PaintCurrencyStore();
+    void CloseCurrencyStoreGUI();
+    /// Buys a row.
+    void ComprarCurrency(size_t row);
+    /// Counts, pays and reports a row of Counters or Tips.
+    void creditCurrency(size_t row);
+    /// Grants the no-ads item.
+    void aplicarRemoveAds();
 
     Widget* currencyStore = nullptr;
+    std::array<CurrencyGUIProduct, 8> productosCurrencyStore;
+    Button* restorePurchaseb = nullptr;
+
+private:
+    void restorePurchases();
+    void hideNoAds();
 };
 
 } // namespace brinkfall

@@ -3,11 +3,19 @@
 #include "game/state/kinds.h"
 
 #include <string>
+#include <vector>
 
 namespace brinkfall {
 
+inline constexpr std::string_view everyBoosterWord = "Todos";
+/// What one of the shop's booster words stands for: one booster, all of them, or for an unknown word none.
+std::vector<BoosterKind> boostersNamed(std::string_view word);
+
 /// A bundle sold for money.
 struct Deal {
+    /// A word that `boosterTypes` lacks is empty.
+    std::array<std::string_view, 2> boosterWords() const;
+
     int counters;
     int tips;
     std::string boosterTypes; ///< Two of the shop's booster words, joined by a comma.

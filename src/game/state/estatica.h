@@ -13,16 +13,19 @@ namespace brinkfall {
 
 class AdScript;
 class HyperBidEvents;
+class MyIAPManager;
 class RemoteConfig;
 class Tutorial_Manager;
 struct CanvasController;
 struct LevelUpTable;
 struct MachineScript;
+struct Product;
 
 /// The scene's components, each of which fills its slot when it is built.
 struct SceneSlots {
     MachineScript* _machine = nullptr;
     Tutorial_Manager* _tutorial = nullptr;
+    MyIAPManager* _purchases = nullptr;
     AdScript* _adScript = nullptr;
     HyperBidEvents* _hyperBidEvents = nullptr;
 };
@@ -49,6 +52,11 @@ struct AdState {
 };
 
 struct PurchaseState {
+    /// By its id or by the store's own; none while the catalogue has not arrived.
+    const Product* GetProductByID(std::string_view id) const;
+
+    /// The store's catalogue, once it has arrived.
+    const std::vector<Product>* IAP_Productos = nullptr;
     /// Runs once the pending purchase or top-up is complete.
     Action actualPostCallbackSales;
     /// The booster whose purchase waits for a top-up.
@@ -138,6 +146,9 @@ inline GlobalState Estatica;
 // These need a game scene.
 inline MachineScript& machine() {
     return *Estatica._machine;
+}
+inline MyIAPManager& purchases() {
+    return *Estatica._purchases;
 }
 CanvasController& canvas();
 /// The player's level, counted from 0.

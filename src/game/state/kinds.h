@@ -108,6 +108,6 @@ inline constexpr auto wireTexts<PopOnOfferCode> = texts("justAfterCascadeWalls_V
                                                         "martillosRandom", "proSpinner", "gotOnePinLeft");
 
 /// What a "you got" message announces.
-enum class Gain { Counters, Tips, CountersAndTips };
+enum class Gain { Counters, Tips, CountersAndTips, NoAds };
 
 } // namespace brinkfall

@@ -4,6 +4,7 @@
 #include "platform/desktop/house_ads.h"
 #include "platform/desktop/json_remote_config.h"
 #include "platform/desktop/local_consent.h"
+#include "platform/desktop/sandbox_store.h"
 #include "platform/desktop/save_file.h"
 #include "platform/platform.h"
 
@@ -25,6 +26,7 @@ std::unique_ptr<Platform> makeDesktopPlatform(const PlatformOptions& options) {
     platform->ads = std::make_unique<HouseAds>(*platform);
     platform->remoteConfig = std::make_unique<JsonRemoteConfig>(*platform);
     platform->analytics = std::make_unique<AnalyticsFile>(paths.data);
+    platform->store = std::make_unique<SandboxStore>(*platform);
     return platform;
 }
 
