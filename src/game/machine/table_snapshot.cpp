@@ -111,9 +111,10 @@ std::optional<PieceRecord> PieceRecord::parse(std::string_view text) {
 }
 
 void PieceRecord::appendTo(std::string& text) const {
-    fmt::format_to(std::back_inserter(text), "{}|{}|{}|{}&{}&{}|{}&{}&{}|{}&{}&{}|{}|{}", wireText(kind), value,
-                   kind == PieceKind::Charm ? wireText(color) : "none", position.x, position.y, position.z, angles.x,
-                   angles.y, angles.z, velocity.x, velocity.y, velocity.z, flagText(shaked), flagText(sounded));
+    text +=
+        fmt::format("{}|{}|{}|{}&{}&{}|{}&{}&{}|{}&{}&{}|{}|{}", wireText(kind), value,
+                    kind == PieceKind::Charm ? wireText(color) : "none", position.x, position.y, position.z, angles.x,
+                    angles.y, angles.z, velocity.x, velocity.y, velocity.z, flagText(shaked), flagText(sounded));
 }
 
 bool PieceRecord::isInTransit() const {
