@@ -25,7 +25,8 @@ endmacro()
 # Precompiles the headers that nearly every file of `target` includes, and any further ones given.
 function(precompile_common_headers target)
     target_precompile_headers(${target} PRIVATE <algorithm> <array> <functional> <map> <memory> <optional> <span>
-        <string> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+        <string> <vector> <engine/core/log.h> <engine/scene/stage.h> <engine/ui/button.h> <engine/ui/confetti.h>
+        <engine/ui/image.h> <engine/ui/label.h> <platform/preferences.h> ${ARGN})
     # What ccache needs to work with them.
     target_compile_options(${target} PRIVATE
         $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess> "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
