@@ -1,6 +1,6 @@
 #include "game/boosters/booster_inventory.h"
 #include "game/machine/machine_script.h"
-#include "support/journey.h"
+#include "support/shop_journey.h"
 
 #include <set>
 
@@ -13,7 +13,7 @@ std::string buyButton(BoosterKind kind) {
     return "botonesCompraBoosterGUI[" + std::to_string(indexOf(kind)) + "]";
 }
 
-class BoosterJourney : public Journey {
+class BoosterJourney : public ShopJourney {
 protected:
     void openBank() {
         click("boosterInvertoryButton");
@@ -76,6 +76,24 @@ TEST_F(BoosterJourney, TheStoreChargesForABouncerButNotForASecondWhileItIsUp) {
     EXPECT_EQ(state().tips, tips);
     click("flechaAtrasPanelBoost");
     waitUntilFree(1);
+}
+
+TEST_F(BoosterJourney, APlayerShortOfTipsPaysOnTheWayBackFromTheShopIfTheyCan) {
+    saveVeteran(3, {{"tipsBank", 1}});
+    start();
+    openStore();
+    click(buyButton(BoosterKind::Walls));
+    wait(1);
+    click("botonAtras");
+    wait(1);
+    EXPECT_EQ(state().tips, 1);
+
+    click(buyButton(BoosterKind::Walls));
+    wait(1);
+    buy("tips[0]");
+    waitUntilFree();
+    EXPECT_TRUE(machine().b_MurosActivados);
+    EXPECT_THAT(sent("UseBoost"), testing::ElementsAre(testing::HasSubstr(R"("BoostType":"Walls","Cost":2)")));
 }
 
 TEST_F(BoosterJourney, UnlockingAllOpensTheLocksInTurnAndGivesOneFreeUse) {
