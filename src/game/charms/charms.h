@@ -2,6 +2,7 @@
 
 #include "engine/core/picture.h"
 #include "game/charms/charm_level.h"
+#include "game/charms/charm_table.h"
 
 #include <vector>
 
@@ -9,31 +10,8 @@ namespace brinkfall {
 
 class CoinScript;
 
-/// A charm family.
-struct Charm {
-    int id = 0;
-    int unlockedLevel = 0; ///< The level index from which it drops.
-    int ctv = 0;           ///< Counters paid for selling one.
-    std::string_view name;
-};
-
-/// What the ranks of the charm families are worth. Loading the collection sets them.
-struct CharmPowers {
-    float actualRenerationLimit = 0;          ///< Counters refill up to this.
-    float regenerationOnTime = 0;             ///< Seconds for a Counter while playing.
-    float regenerationOffTime = 0;            ///< Minutes for a Counter while away.
-    float extraWallTime = 10;                 ///< Seconds.
-    float extraBouncerTime = 10;              ///< Seconds.
-    float crtSpecialCounterBonus = 0;         ///< Counters added to each special counter.
-    float xpSpecialCounterRewardBonus = 0;    ///< Experience added to each special counter.
-    float cascadeCounterEffectBonus = 0;      ///< Counters added to each cascade.
-    float silverChanceDropBonus = 0;          ///< Percent: a dropped Counter turns silver.
-    float dropCharmsReductionBonus = 0;       ///< Percent: a full pin strip drops one charm more.
-    float chanceSaveCharmFromGutterBonus = 0; ///< Percent: a lost charm is dropped again.
-    float bulldozerExtraPushWeight = 0;       ///< Percent: a bulldozer pushes once more.
-};
-
-struct CharmCollection : CharmPowers {
+/// The player's charms and what they are worth. A family's rank is the number of full sets of four colours held.
+struct CharmCollection : CharmTable, CharmPowers {
     using Levels = std::array<CharmLevel, charmFamilyCount>;
 
     /// A collection with nothing in it.
@@ -44,16 +22,33 @@ struct CharmCollection : CharmPowers {
         return levels;
     }
 
+    /// Whether the player's level has unlocked the family.
+    static bool EstaDesbloqueadoCharm(const Charm& charm);
     /// The families that can drop at the player's level; the first of the table if none can.
-    std::vector<Charm> GetUnlockedCharms() const;
-    Charm GetCharmByID(int id) const;
+    static std::vector<Charm> GetUnlockedCharms();
+    static Picture GetCharmSprite(int id, CharmColor color);
+
+    /// An all-zero record for an unknown id.
+    CharmLevel GetCharmLevelByID(int id) const;
+    /// The position in `actualCharmsLevel`; its length for an unknown id.
+    int GetIndexCharmLevel(int id) const;
+    /// The full sets held, also beyond the top rank; 99999999 for an unknown id.
+    int GetCharmNoLimitLevelByID(int id) const;
+
+    // These need the id of a family.
     /// Adds a charm to the collection.
     void SumarColorACharm(int id, CharmColor color);
+    /// Takes a charm out of the collection; false if there is none.
+    bool takeCharm(int id, CharmColor color);
+    /// The rank that the family's counts amount to.
+    int GetCharmLevelSegunColor(int id) const;
+    /// Stores that rank as the family's `level`, and gives it.
+    int CorregirNivelMenorDelCharm(int id);
+
+    /// Sets the family's power to its value at this rank.
+    void CharmHabilidad(const Charm& selectedCharm, int levelExt);
     /// Announces a collected charm, and the rank-up if it made one.
-    void CheckCharmLevelWithCharm(const CoinScript& piece);
-    /// Which of a charm piece's models shows this family; -1 for an unknown one.
-    static int GetCharmGOIndex(int id);
-    static Picture GetCharmSprite(int id, CharmColor color);
+    void CheckCharmLevelWithCharm(const CoinScript& piece) const;
 
     float _CHARM_MASS = 5;
     int _LIMIT_SHOW_FAMILY_COMPLETE_LEVEL = 2; ///< How often the family-complete panel is shown for a family.

@@ -6,6 +6,7 @@
 #include "game/audio/sound_player.h"
 #include "game/boosters/booster_inventory_panel.h"
 #include "game/cards/cards_panel.h"
+#include "game/charms/charm_table.h"
 #include "game/claw/claw_game.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
@@ -24,7 +25,6 @@ using enum Paneles;
 
 constexpr float curtainTime = 0.8f;
 constexpr float clawCloseTime = 0.35f;
-constexpr int firstCharmFamily = 2;
 
 constexpr std::string_view dailySpinnerScreen = "DailySpinner";
 constexpr std::string_view proSpinnerScreen = "ProSpinner";

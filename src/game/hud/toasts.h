@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "game/charms/charm_selector.h"
 #include "game/kit/widgets_fwd.h"
 
 #include <array>
@@ -41,8 +42,8 @@ struct VectorMensaje {
 struct Toasts {
     Widget* padreMensajesPool = nullptr; ///< The parent of all the messages.
     std::array<VectorMensaje, 3> slotsMensajes;
-    /// The charm that Toast::CharmCollectedMysteryBox shows.
-    Image* mysteryBoxCharm = nullptr;
+    Image* collectedCharm = nullptr;         ///< The charm that Toast::CharmCollected shows...
+    CharmSelector charmCollected_mysteryBox; ///< ...and that of Toast::CharmCollectedMysteryBox.
 
     /// Shows the message in the first free slot, or as soon as there is one. One that is showing starts again.
     void AddPoolAnimacion(Toast toast);

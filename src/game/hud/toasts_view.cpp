@@ -70,7 +70,9 @@ void Toasts::buildToasts() {
         const ToastView view = addToast(*padreMensajesPool, look);
         messages_[size_t(look.toast)] = &view.root;
         if (look.toast == Toast::CharmCollectedMysteryBox)
-            mysteryBoxCharm = &view.icon;
+            charmCollected_mysteryBox.charm = &view.icon;
+        if (look.toast == Toast::CharmCollected)
+            collectedCharm = &view.icon;
     }
 }
 

@@ -26,6 +26,7 @@ public:
     Widget* tapadorALL = nullptr;       ///< A cover over the whole screen.
     Widget* booster_tapador = nullptr;  ///< While it is on, the booster store stays shut.
     Widget* objetoTutorial3D = nullptr; ///< The marks over the machine.
+    Widget* charms_tapador = nullptr;   ///< Keeps the charm panel shut.
 };
 
 } // namespace brinkfall
