@@ -90,10 +90,9 @@ void CharmCell::addClips(float delay) {
                   flash(delay)
                       .track(charm_->offset.y, {{delay, 0}, {peak, -60, Ease::OutQuad}, {end, 0, Ease::OutBounce}})
                       .track(charm_->scale, {{delay, 1}, {peak, 1.3f}, {end, 1}}));
-    animation.add(charm_clips::cellRankUp,
-                  flash(delay)
-                      .track(charm_->rotation, {{delay, 0}, {end, 360, Ease::OutBack}})
-                      .track(charm_->scale, {{delay, 1}, {peak, 1.3f}, {end, 1}}));
+    animation.add(charm_clips::cellRankUp, flash(delay)
+                                               .track(charm_->rotation, {{delay, 0}, {end, 360, Ease::OutBack}})
+                                               .track(charm_->scale, {{delay, 1}, {peak, 1.3f}, {end, 1}}));
     animation.add(charm_clips::cellSold, pop(*charm_, 0.7f).at(0.02f, [this] { coins_->particles.play(); }));
 }
 

@@ -104,8 +104,7 @@ void CharmRow::buildName(const Charm& family) {
 
     namePlate = &add<Image>(namePlace(), skin::plate(nameHeight));
     name_ = &namePlate->add<Label>(Place::fill(24, 0, 24, 8), std::string(family.name), type::onPlate);
-    add<Label>(Place::topLeft(columnWidth + 380, 122, 748, 44), std::string(family.desc),
-               type::label, Align::Left);
+    add<Label>(Place::topLeft(columnWidth + 380, 122, 748, 44), std::string(family.desc), type::label, Align::Left);
 }
 
 void CharmRow::addUnlockClip() {
@@ -131,15 +130,14 @@ void CharmRow::addUnlockClip() {
 void CharmRow::addRankClips() {
     constexpr float seconds = 1.3f;
     const auto reveal = [this] {
-        return Clip(seconds)
-            .track(glow_->alpha, {{0, 0}, {badgeChanges, 1}, {seconds, 0}})
-            .at(badgeChanges, [this] { sparks_->particles.play(); });
+        return Clip(seconds).track(glow_->alpha, {{0, 0}, {badgeChanges, 1}, {seconds, 0}}).at(badgeChanges, [this] {
+            sparks_->particles.play();
+        });
     };
-    animation.add(charm_clips::rowFirstSet,
-                  reveal().track(badge_->scale, {{0, 1},
-                                                 {badgeChanges, 0, Ease::InBack},
-                                                 {0.85f, 1.45f, Ease::OutCubic},
-                                                 {seconds, 1, Ease::OutBounce}}));
+    animation.add(charm_clips::rowFirstSet, reveal().track(badge_->scale, {{0, 1},
+                                                                           {badgeChanges, 0, Ease::InBack},
+                                                                           {0.85f, 1.45f, Ease::OutCubic},
+                                                                           {seconds, 1, Ease::OutBounce}}));
     animation.add(charm_clips::rowRankUp,
                   reveal()
                       .track(badge_->stretch.x, {{0, 1}, {badgeChanges, 0, Ease::InCubic}, {0.9f, 1, Ease::OutBack}})

@@ -59,7 +59,8 @@ inline constexpr Block bed{{bedLeft, pitFloor, boardZ}, {bedRight, bedTop, brink
 /// As it is seen; clear panes carry on above it.
 inline constexpr Block sideWall{{cabinetLeft, pitFloor, boardZ}, {bedLeft, 1.5f, sideWallEnd}};
 /// A piece is scored when its centre enters one of these.
-inline constexpr Block gutter{{cabinetLeft, -1, sideWallEnd}, {bedLeft, 0.55f, brinkZ}};
+/// The gutter reaches high enough to take a large piece that stands on a sunken bouncer post.
+inline constexpr Block gutter{{cabinetLeft, -1, sideWallEnd}, {bedLeft, 0.8f, brinkZ}};
 inline constexpr Block tray{{cabinetLeft, -1, brinkZ}, {cabinetRight, 0.45f, cabinetFront}};
 /// The unseen footing of the bed's front. Its z is a tunable.
 inline constexpr Vec3 underBoxSize{bedRight - bedLeft, 0.5f, 1.2f};

@@ -5,7 +5,9 @@
 
 namespace brinkfall {
 
-Tutorial_Manager::Tutorial_Manager() : tapadorALL(placeholderPanel()), booster_tapador(placeholderPanel()), objetoTutorial3D(placeholderPanel()), charms_tapador(placeholderPanel()) {
+Tutorial_Manager::Tutorial_Manager()
+    : tapadorALL(placeholderPanel()), booster_tapador(placeholderPanel()), objetoTutorial3D(placeholderPanel()),
+      charms_tapador(placeholderPanel()) {
     Estatica._tutorial = this;
 }
 void Tutorial_Manager::iniciarTutorial() {}

@@ -6,6 +6,7 @@
 #include "game/machine/piece_pool.h"
 #include "game/machine/table_layout.h"
 #include "game/menus/badges.h"
+#include "game/state/tuning.h"
 #include "support/journey.h"
 
 namespace brinkfall {
@@ -166,7 +167,7 @@ TEST_F(CharmPlay, TheChancePowersActWhenTheirRollsSucceed) {
 TEST_F(CharmPlay, TheLevelUpThatBringsCharmsLeadsBackToARunningMachine) {
     startWith({}, 1);
     EXPECT_EQ(_Charm.GetUnlockedCharms().at(0).name, "OFFLINE");
-    machine().CheckLevelUp(machine().nextLevel().exp);
+    machine().CheckLevelUp(Estatica.levelTable[2].exp);
     click("levelUpPanelButton");
     openPanel();
     confirm("collect Charms!");
