@@ -9,6 +9,7 @@
 #include "game/machine/machine_script.h"
 #include "game/menus/badges.h"
 #include "game/state/services.h"
+#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -66,6 +67,8 @@ void announceRankUp(const Charm& family) {
 } // namespace
 
 void MachineCharms::CheckCharmLevelUp(CharmLevel before, bool onlyCheck, std::optional<MysteryCharm> mystery) {
+    if (!onlyCheck)
+        Estatica._tutorial->tutorialTipCharm();
     if (!onlyCheck && before.level >= _Charm.GetCharmLevelSegunColor(before.id))
         return announceCharm(mystery);
     const Charm family = _Charm.GetCharmByID(before.id);

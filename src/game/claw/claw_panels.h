@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/action.h"
-#include "game/claw/tutorial_text_panel.h"
+#include "game/tutorial/tutorial_text_panel.h"
 
 #include <string>
 

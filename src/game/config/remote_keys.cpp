@@ -29,7 +29,7 @@ constexpr Limits shower{0, 500}; ///< Pieces that fall one after another.
 constexpr Limits draws{0, 100};  ///< Each may drop pieces or open a card.
 constexpr Limits tries{1, 1'000};
 constexpr Limits percent{0, 100};
-constexpr Limits share{0, 1};
+constexpr Limits fraction{0, 1};
 constexpr Limits exponent{0, 5};
 constexpr Limits text{0, 500};
 
@@ -120,7 +120,7 @@ std::vector<RemoteKey> remoteKeys() {
         {"_START_SHAKE_PERCENT", &_Shakebar._START_SHAKE_PERCENT, percent},
         {"_SHAKE_FORCE_MIN", &_Shakebar._SHAKE_FORCE_MIN, lowEnd(force)},
         {"_SHAKE_FORCE_MAX", &_Shakebar._SHAKE_FORCE_MAX, force},
-        {"_SHAKE_ADD_PER_COUNTER", &_Shakebar._SHAKE_ADD_PER_COUNTER, share},
+        {"_SHAKE_ADD_PER_COUNTER", &_Shakebar._SHAKE_ADD_PER_COUNTER, fraction},
         {"_BIG_COUNTER_COUNTER_ADD", &_Bigcounter._BIG_COUNTER_COUNTER_ADD, prize},
         {"_BIG_COUNTER_EXP_ADD", &_Bigcounter._BIG_COUNTER_EXP_ADD, prize},
         {"_BIG_COUNTER_MASS", &_Bigcounter._BIG_COUNTER_MASS, mass},

@@ -32,7 +32,7 @@ void addRowsUpTo(int index) {
 
 bool screenIsHeld() {
     return Estatica.b_OtherGameSpecialCounterActived || Estatica.b_OtherGameActionActived ||
-           !machine().panelesCerrados() || Estatica._tutorial->enTutorial;
+           !machine().panelesCerrados() || Estatica._tutorial->holdsScreen();
 }
 
 } // namespace

@@ -114,7 +114,7 @@ void MachinePinStrips::AparecerPinLighter() {
 void MachinePinStrips::PinLighterBoost() {
     b_enablePinTouch = true;
     DrawPinCircles();
-    Estatica._tutorial->pinLighter_tutorial();
+    Estatica._tutorial->pinLighter_tutorial(franja1Pins, franja2Pins);
 }
 
 void MachinePinStrips::DrawPinCircles() {

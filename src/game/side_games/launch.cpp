@@ -20,7 +20,7 @@ bool sideGameIsRefused(const Camera& camera) {
 }
 
 bool presentationHoldsScreen() {
-    return Estatica.b_pauseDeLevelUp || Estatica._tutorial->enTutorial;
+    return Estatica.b_pauseDeLevelUp || Estatica._tutorial->holdsScreen();
 }
 
 void retryLaunch(Action launcher) {

@@ -27,6 +27,7 @@
 #include "game/state/estatica.h"
 #include "game/state/tuning.h"
 #include "game/trophies/achievements.h"
+#include "game/tutorial/tutorial.h"
 #include "game/wheels/wheel_prizes.h"
 
 namespace brinkfall {
@@ -51,7 +52,7 @@ void resetModules() {
     reset(_Martillos, _CanvasPiggybank);
     reset(_Achievements);
     reset(_Challenge);
-    reset(_Question);
+    reset(_Question, _Tutorial);
     reset(_Spinner, _Dailyspinner, _Prospinner);
     reset(_Garra, _CanvasGarra);
     reset(_Pachinko);

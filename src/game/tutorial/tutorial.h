@@ -3,30 +3,126 @@
 #include "engine/core/action.h"
 #include "game/kit/widgets_fwd.h"
 
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
 namespace brinkfall {
 
-/// Teaches a new player. Each lesson is shown once, however often it is asked for.
+class CoinScript;
+enum class MenuArrow;
+struct PinScript;
+struct TutorialView;
+
+/// Teaches a new player. The four opening phases follow one another. Each later one is shown once, the first time
+/// that its event happens after those, however often it is asked for.
 class Tutorial_Manager : Pinned {
 public:
-    Tutorial_Manager();
+    /// The phases. Their numbers are stored.
+    enum class fases_tutorial {
+        winzone,
+        counter_QOTD,
+        click_counters,
+        QOTD,
+        pinZone,
+        fistCharm,
+        levelUp,
+        pinLightUp,
+        tipFirstCharm,
+    };
+    using Phase = fases_tutorial;
+    enum class LockedFeature { Booster, Charm, Challenger, Achivements, Garra };
 
-    /// Starts or resumes the opening lessons.
+    /// The main menu and the machine must be built first.
+    Tutorial_Manager();
+    ~Tutorial_Manager();
+
+    /// Starts or resumes the opening phases.
     void iniciarTutorial();
-    /// A piece has landed on the table, which may be what a lesson waits for.
-    void posibleTutorial(bool cancelClick);
-    /// The lesson of the pins, on strip 1 or 2.
+    /// Shows the opening phase that is due, if it can be shown. If none is due, taps are allowed unless `keepLock`.
+    void posibleTutorial(bool keepLock);
+    void tutorialFinQOTD();     ///< The first question was answered rightly...
+    void tutorialFinQOTDMalo(); ///< ...or wrongly.
+    /// Forgets all progress, and begins again when the settings are closed.
+    void reinicia();
+
+    // These two are skipped while the screen is busy, and may be asked for again...
     void tutorialPines(int strip);
-    void pinLighter_tutorial();
+    void pinLighter_tutorial(std::span<const PinScript> strip1, std::span<const PinScript> strip2);
+    // ...and these wait for it.
     void tutorialFirstCharm();
     void tutorialLevelUp();
-    /// Switches off the highlight.
-    void ApagaResalte();
+    void tutorialTipCharm();
 
-    bool enTutorial = false;            ///< A lesson holds the screen.
-    Widget* tapadorALL = nullptr;       ///< A cover over the whole screen.
-    Widget* booster_tapador = nullptr;  ///< While it is on, the booster store stays shut.
-    Widget* objetoTutorial3D = nullptr; ///< The marks over the machine.
-    Widget* charms_tapador = nullptr;   ///< Keeps the charm panel shut.
+    /// Turns the page of the message on screen, or closes it.
+    void click_objeto_mensajes();
+    /// Switches off the highlight of a menu button.
+    void ApagaResalte();
+    /// Unlocks a feature's button after the delay and, if asked, adds a handler that opens the feature.
+    void CambiaBotonLock(LockedFeature feature, float delay, bool addHandler);
+
+    /// True from the moment that a lesson is on its way until it is closed. Nothing else may take the screen.
+    bool holdsScreen() const { return lesson_.has_value(); }
+    Phase getCurrentFase() const { return fase; }
+    bool tutorialEstaCompleto() const { return tutorialCompleto; }
+    /// Makes `fase` follow `indexTutorial`.
+    void setFase();
+    /// Moves one phase on, showing nothing.
+    void avanzaFase();
+
+    int indexTutorial = 0; ///< The number of the phase; it may run past the last.
+    Phase fase = Phase::winzone;
+    int indexPagina = 0;                              ///< The page of the message on screen.
+    std::vector<Phase> tutorialesNoLinealesCompletos; ///< The later phases taken so far.
+    int questionMalas = 0;                            ///< Wrong answers to the first question.
+    bool enTutorial = false;                          ///< A lesson that waited for the screen has taken it.
+    bool tutorialCompleto = false;
+    float delayBotonRojo = 2; ///< Seconds until a message's button starts to beckon.
+
+    Widget* objetoTutorial3D = nullptr; ///< The shade and the marks over the machine.
+    Widget* tapadorALL = nullptr;       ///< Covers all that lies under the menus.
+    // The main menu's covers. While one is on, what lies behind its button stays shut.
+    Widget* level_tapador = nullptr;
+    Widget* booster_tapador = nullptr;
+    Widget* charms_tapador = nullptr;
+
+private:
+    void loadProgress();
+    void saveTutorial() const;
+    void forgetProgress();
+    void nextTutorial();
+    bool isDue(Phase phase) const;
+    void record(Phase phase);
+
+    bool screenIsFree() const;
+    void recordAndWait(Phase phase, Action begin);
+    void whenScreenIsFree(std::string_view tag, float interval, Action action);
+    /// Blocks taps at once, and runs `show` after the delay.
+    void beginLesson(Phase phase, float delay, Action show);
+    void beginMenuLesson(Phase phase, Widget& cover, MenuArrow arrow);
+    void beginWinZoneLesson(float delay);
+    /// Rings the piece and shows the message. Without a piece the lesson ends unseen.
+    void pointAt(const CoinScript* piece);
+    void endLesson();
+
+    void poneMensajesTutorial(); ///< Shows the lesson's message.
+    void sacaMensajeTutorial();  ///< Removes it.
+    void showPage(std::string_view clip);
+    void closeMessage();
+    void closeTipsMessage();
+    void clearScreen();
+
+    std::unique_ptr<TutorialView> view_;
+    /// Not always `fase`: another phase may be recorded while this one is on screen.
+    std::optional<Phase> lesson_;
+    bool awaitsTap_ = false;
 };
+
+struct TutorialSlot {
+    Tutorial_Manager* tutorial = nullptr;
+};
+inline TutorialSlot _Tutorial;
 
 } // namespace brinkfall

@@ -1,14 +1,11 @@
-#include "game/claw/tutorial_text_panel.h"
+#include "game/tutorial/tutorial_text_panel.h"
 
 #include "game/kit/kit.h"
 #include "game/state/services.h"
+#include "game/tutorial/tutorial_clips.h"
 
 namespace brinkfall {
 namespace {
-
-constexpr std::string_view entranceClip = "tutorial-paneltexto-entra";
-constexpr std::string_view restingClip = "tutorial-estatica";
-constexpr std::string_view exitClip = "tutorial-paneltexto-sale";
 
 constexpr float buttonDelay = 0.25f;
 constexpr float exitSeconds = 0.233f;
@@ -23,9 +20,9 @@ void TutorialTextPanel::build(Place place, std::string buttonName) {
     ok_ = &addTextButton(*root_, Place::bottom(0, -6, 320, 124), std::move(buttonName), "OK").button;
     playOnShow(*ok_, springIn(*ok_, 0.25f));
 
-    root_->animation.add(entranceClip, springIn(*root_));
-    root_->animation.add(restingClip, bob(*root_, 5, 3));
-    root_->animation.add(exitClip, springOut(*root_, exitSeconds));
+    root_->animation.add(tutorial_clips::entrance, springIn(*root_));
+    root_->animation.add(tutorial_clips::idle, bob(*root_, 5, 3));
+    root_->animation.add(tutorial_clips::exit, springOut(*root_, exitSeconds));
 }
 
 void TutorialTextPanel::show(TutorialTexts texts, Action done) {
@@ -33,8 +30,8 @@ void TutorialTextPanel::show(TutorialTexts texts, Action done) {
     done_ = std::move(done);
     if (texts.empty())
         return leave();
-    TarvoMono::PlayAnimation(*root_, entranceClip);
-    root_->animation.queue(restingClip);
+    TarvoMono::PlayAnimation(*root_, tutorial_clips::entrance);
+    root_->animation.queue(tutorial_clips::idle);
     showFirstText();
 }
 
@@ -52,7 +49,7 @@ void TutorialTextPanel::showFirstText() {
 }
 
 void TutorialTextPanel::leave() {
-    root_->animation.play(exitClip);
+    root_->animation.play(tutorial_clips::exit);
     jobs().after(exitSeconds, [this] {
         root_->active = ok_->active = false;
         runOnce(done_);
