@@ -20,8 +20,8 @@ constexpr Vec2 messageSize{940, 350};
 constexpr float messageY[] = {130, -210, 200, 0, 60, -380, -170, 60, 170};
 
 /// The tray, with the sign in front of it.
-constexpr Block winZone{{table::cabinetLeft + 0.1f, table::tray.max.y, table::brinkZ - 0.3f},
-                        {table::cabinetRight - 0.1f, table::tray.max.y, table::cabinetFront + 0.3f}};
+constexpr Block winZone{{table::cabinetLeft + 0.1f, table::tray.max.y, table::brinkZ - 0.5f},
+                        {table::cabinetRight - 0.1f, table::tray.max.y, table::cabinetFront - 0.1f}};
 /// The part of the glass that the marquee leaves in view.
 constexpr Block dropZone{{table::stripPanel.min.x, table::glassBottom, table::boardZ},
                          table::mirrored(table::stripPanel).max};
@@ -90,9 +90,9 @@ void TutorialView::buildPinArrows(const Camera& camera) {
         for (int index = 0; index < table::pinsPerStrip; ++index) {
             const Vec3 pin = table::pinPosition(strip, index);
             Widget& mark = addMark(*objectoTutorial2D, camera, {pin, pin});
-            Widget& arrow = addTutorialArrow(mark, Place::centre(0, -8, 0, 0));
+            Widget& arrow = addTutorialArrow(mark, Place::centre(-16, 0, 0, 0), -90);
             arrow.active = true;
-            arrow.scale = 0.36f;
+            arrow.scale = 0.28f;
             pinLighters_flechas[strip - 1][index] = &mark;
         }
 }
