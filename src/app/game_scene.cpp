@@ -3,6 +3,7 @@
 #include "game/ads/ad_components.h"
 #include "game/boosters/booster_inventory_panel.h"
 #include "game/cards/cards_panel.h"
+#include "game/challenge/gift_box.h"
 #include "game/claw/claw_game.h"
 #include "game/config/key_registry.h"
 #include "game/config/startup_gate.h"
@@ -62,6 +63,7 @@ struct GameScene::Components : Core {
     ProSpinnerSystem proSpinner;
     GarraSystem claw;
     PlinkoSystem plinko;
+    ChallengeSystem giftBox;
 
     MartillosController hammerDrops;
     Tutorial_Manager tutorial;

@@ -2,6 +2,8 @@
 
 #include "game/state/kinds.h"
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace brinkfall {
@@ -26,6 +28,9 @@ struct TaskGUI {
 
     bool operator==(const TaskGUI&) const = default;
 
+    /// How many the task needs today.
+    int GetCantidadNeed() const;
+
     static void eachMember(auto& self, auto&& visit) {
         visit("day", self.day);
         visit("taskNumber", self.taskNumber);
@@ -37,6 +42,12 @@ struct TaskGUI {
         visit("status", self.status);
     }
 };
+
+/// The rows of a day's tasks in a week's list.
+using TaskRows = std::array<int, tasksPerDay>;
+constexpr TaskRows rowsOfDay(int dayIndex) {
+    return {tasksPerDay * dayIndex, tasksPerDay * dayIndex + 1, tasksPerDay * dayIndex + 2};
+}
 
 /// The 21 tasks of the week as they are built in, day by day.
 std::vector<TaskGUI> builtInTasks();
@@ -54,24 +65,66 @@ struct ChallengeCounters {
     int todayMartillosCapturados = 0; ///< Hammers.
 };
 
+/// What a finished day pays.
+struct DayPrizes {
+    int counters = 0;
+    int specialCounters = 0;
+    int charms = 0;
+    int hammers = 0;
+
+    bool operator==(const DayPrizes&) const = default;
+};
+
+/// The rules of the daily challenge. The first week takes its amounts from the table, later ones from the day's number.
 struct DailyChallenge : ChallengeCounters {
     void resetCounters() { static_cast<ChallengeCounters&>(*this) = {}; }
     /// Adds one to today's counter of that kind and repaints the panel.
     void AddTaskProgresoEstatica(TaskKind kind);
+
+    bool inFirstWeek() const { return actualChallengeDay <= challengeDays; }
     /// Today's place in the week, from 0.
     int GetDayChellengeIndex() const;
-    /// Today's progress, from 0 to 1.
-    float GetAmountProgresoChallenge() const;
     /// Whether all three tasks of a day are done.
     bool CompletoTodosLosTask(int dayIndex) const;
-    /// Loads `listaTasks`.
+    bool todayIsDone() const { return CompletoTodosLosTask(GetDayChellengeIndex()); }
+    /// Today's count towards a task, up to what it needs...
+    int countTowards(const TaskGUI& task) const;
+    /// ...and the same from 0 to 1.
+    float GetTaskProgresoEstatica(const TaskGUI& task) const;
+    /// Today's progress, from 0 to 1.
+    float GetAmountProgresoChallenge() const;
+
+    /// The Tips that finish a task at once, given its price in the table.
+    int GetPrecioFastTask(int price, TaskKind kind) const;
+    /// The Tips that start the next day at once.
+    int GetPrecioDesbloqueoDiaChallenge() const;
+    /// Works out what these tasks pay today, and writes each amount into its row of the week in use.
+    DayPrizes settlePrizes(const TaskRows& rows);
+
+    // After the first week: what a task needs, what its fast track costs, and what it pays.
+    int GetFactorChallengeNeedToCompleteTask(TaskKind kind) const;
+    int GetFactorChallengeDayFastTask(TaskKind kind) const;
+    int GetFactorChallengeDayPrize(TaskPrize kind) const;
+
+    /// Loads `listaTasks`...
     void FixTablaDinamica();
+    /// ...and stores it.
+    void storeStatus() const;
+    /// Loads `actualChallengeDay`, if one is stored.
+    void loadDay();
 
-    int actualChallengeDay = 1; ///< Goes on past 7.
-    float challengeTimer = 0;   ///< Seconds left of the day.
+    static constexpr std::array premiosMartillo{0, 2, 2, 2, 3, 3, 3};       ///< The hammers of each day...
+    static constexpr int premioMartilloConFactor = 3;                       ///< ...and after the first week.
+    static constexpr std::array desbloqueoChellenge{6, 6, 8, 8, 10, 10, 10}; ///< The Tips to leave each day early.
 
-    std::vector<TaskGUI> listaTasks = builtInTasks();           ///< Which tasks are done.
-    std::vector<TaskGUI> _LISTA_TASK_ESTATICA = builtInTasks(); ///< The week in use.
+    bool _CHALLENGE_INFINITO = true; ///< The days go on past 7.
+    int actualChallengeDay = 1;
+    std::string challengeTimerDate; ///< When the day began, in milliseconds since 1970.
+    float challengeTimer = 0;       ///< Seconds left of the day.
+
+    std::vector<TaskGUI> listaTasks = builtInTasks();                   ///< Which tasks are done.
+    std::vector<TaskGUI> _LISTA_TASK_ESTATICA = builtInTasks();         ///< The week in use.
+    std::vector<TaskGUI> _LISTA_TASK_ESTATICA_INICIAL = builtInTasks(); ///< The week that a new run starts with.
 };
 inline DailyChallenge _Challenge;
 

@@ -1,8 +1,10 @@
 #include "game/challenge/challenge.h"
 
 #include "game/state/estatica.h"
+#include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/stored_keys.h"
+#include "platform/preferences.h"
 
 namespace brinkfall {
 namespace {
@@ -26,6 +28,9 @@ constexpr Task week[challengeDays][tasksPerDay] = {
 
 constexpr TaskPrize prizes[tasksPerDay] = {TaskPrize::RandomCharm, TaskPrize::RandomSpecialCounter,
                                            TaskPrize::Counters};
+
+/// Far beyond any real run, and low enough that no amount worked out from it overflows.
+constexpr int lastStoredDay = 1'000'000;
 
 bool canStandFor(const TaskGUI& task, const TaskGUI& builtIn) {
     return task.day == builtIn.day && task.taskNumber == builtIn.taskNumber && task.cantidadNeed > 0 &&
@@ -66,6 +71,15 @@ std::optional<std::vector<TaskGUI>> storedTasks(std::string_view key) {
 void DailyChallenge::FixTablaDinamica() {
     if (auto tasks = storedTasks(keys::challengeStatus))
         listaTasks = std::move(*tasks);
+}
+
+void DailyChallenge::storeStatus() const {
+    prefs().setString(keys::challengeStatus, JsonHelper.ToJson(listaTasks));
+}
+
+void DailyChallenge::loadDay() {
+    if (prefs().has(keys::challengeDay))
+        actualChallengeDay = prefs().getInt(keys::challengeDay, 1, 1, lastStoredDay);
 }
 
 } // namespace brinkfall

@@ -45,13 +45,18 @@ void MachineRunControl::ResumeGame() {
     _Firebaseevento.Evento("Flow_40");
 }
 
-bool MachineRunControl::panelesCerrados() const {
+bool MachineChallenge::PanelesCerradosParaChallenge() const {
     const CanvasController& ui = canvas();
-    if (anyIsOpen({ui.settingsPanel, ui.currencyStore, ui.charmStore, ui.challengePanel, ui.boostStore, ui.sharePopUp,
-                   ui.noMoreCoinsAnimation, ui.achivementsPanel, ui.garraNotReadyPanel,
-                   _CanvasPiggybank.csc->piggybankPanel, _CanvasPiggybank.csc->piggyBankObject,
-                   _CanvasBoosterInventory.csc->boosterInventoryPanel, _CanvasShop.csc->shopPanel}) ||
-        _CanvasSubmenu.csc->b_IsSubPanelOpen)
+    return !anyIsOpen({ui.settingsPanel, ui.currencyStore, ui.charmStore, ui.boostStore, ui.sharePopUp,
+                       ui.noMoreCoinsAnimation, ui.achivementsPanel, ui.garraNotReadyPanel,
+                       _CanvasPiggybank.csc->piggybankPanel, _CanvasPiggybank.csc->piggyBankObject,
+                       _CanvasBoosterInventory.csc->boosterInventoryPanel, _CanvasShop.csc->shopPanel}) &&
+           !_CanvasSubmenu.csc->b_IsSubPanelOpen;
+}
+
+bool MachineRunControl::panelesCerrados() const {
+    // The gift box counts as a part of the challenge's panel.
+    if (canvas().challengePanel->active || Estatica.b_pauseGamePorChallenge || !machine().PanelesCerradosParaChallenge())
         return false;
     if (!_CanvasCards.csc->cardsPanel->active)
         return true;

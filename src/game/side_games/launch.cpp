@@ -1,5 +1,6 @@
 #include "game/side_games/launch.h"
 
+#include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
@@ -20,7 +21,7 @@ bool sideGameIsRefused(const Camera& camera) {
 }
 
 bool presentationHoldsScreen() {
-    return Estatica.b_pauseDeLevelUp || Estatica._tutorial->holdsScreen();
+    return Estatica.b_pauseDeLevelUp || Estatica._tutorial->holdsScreen() || Estatica.b_pauseGamePorChallenge || canvas().challengePanel->active;
 }
 
 void retryLaunch(Action launcher) {

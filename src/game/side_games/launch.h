@@ -21,7 +21,7 @@ inline constexpr float curtainSeconds = 0.3f;
 
 /// True while another side game runs, this one is on screen already, or play has not started.
 bool sideGameIsRefused(const Camera& camera);
-/// True while a level-up or a lesson is on screen.
+/// True while a level-up, a lesson or the daily challenge is on screen.
 bool presentationHoldsScreen();
 /// Runs the launcher again in a moment.
 void retryLaunch(Action launcher);

@@ -105,6 +105,8 @@ void loadTrophies() {
 }
 
 void loadChallenge() {
+    // The openers repaint the panel before play starts, and must not measure the tasks against day 1.
+    _Challenge.loadDay();
     _Challenge.FixTablaDinamica();
     if (auto week = storedTasks(keys::challengeTable))
         _Challenge._LISTA_TASK_ESTATICA = std::move(*week);
@@ -155,7 +157,7 @@ void MachineSave::SaveGame() const {
         prefs().setInt(key, *tally);
 
     prefs().setString(charmsKey, writeCharmBank(_Charm.actualCharmsLevel));
-    prefs().setString(keys::challengeStatus, JsonHelper.ToJson(_Challenge.listaTasks));
+    _Challenge.storeStatus();
     prefs().setString(trophiesKey, JsonHelper.ToJson(Estatica.achievementStatus));
     prefs().setString(familiesKey, JsonHelper.ToJson(Estatica.familiaStats));
 

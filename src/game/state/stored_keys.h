@@ -10,6 +10,7 @@ namespace keys {
 inline constexpr std::string_view tableSnapshot = "gamePhysics";
 inline constexpr std::string_view shakeCharge = "actualCountShake";
 inline constexpr std::string_view stripColors[] = {"indexFranja1", "indexFranja2"};
+inline constexpr std::string_view challengeDay = "actualChallengeDay";
 inline constexpr std::string_view challengeStatus = "statusChallenge";
 inline constexpr std::string_view challengeTable = "StatusEstaticaGuardada";
 inline constexpr std::string_view nextQuestion = "IndexPreguntaActual";

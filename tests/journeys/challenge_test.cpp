@@ -1,0 +1,178 @@
+#include "game/challenge/challenge.h"
+#include "game/machine/machine_script.h"
+#include "game/state/bank.h"
+#include "support/shop_journey.h"
+
+#include <set>
+
+namespace brinkfall {
+namespace {
+
+constexpr double hour = 3600;
+constexpr double year = 365 * 24 * hour;
+
+class ChallengeJourney : public ShopJourney {
+protected:
+    void startOnDay(int day, int tips, const StoredValues& more = {}) {
+        save({{"actualLevel", challengeUnlockLevel}, {"actualChallengeDay", day}, {"tipsBank", tips}});
+        save(more);
+        start();
+    }
+
+    void openPanel() {
+        click("challengeMenuButton");
+        click("dailyChallengeButton");
+        waitUntil([this] { return canClick("challengeBackButton"); });
+        wait(0.5);
+    }
+
+    void fastTrack(int task) { click("fastTrackButtons[" + std::to_string(task) + "]"); }
+
+    /// Returns the Counters that it paid.
+    int openGift() {
+        const Vec2 box = target("giftBox");
+        const int before = state().counters;
+        player().tap(box);
+        click("botonBackUI");
+        waitUntil([this] { return canClick("challengeBackButton"); });
+        wait(5);
+        return state().counters - before;
+    }
+
+    int buyTheDay() {
+        for (int task = 0; task < tasksPerDay; ++task)
+            fastTrack(task);
+        return openGift();
+    }
+
+    void stayAway(double seconds) {
+        player().background(seconds);
+        wait(0.1);
+    }
+
+    static int day() { return _Challenge.actualChallengeDay; }
+};
+
+TEST_F(ChallengeJourney, NineDaysWithAMissedOneLeadIntoTheSecondWeek) {
+    startOnDay(1, 200);
+    openPanel();
+    EXPECT_TRUE(sees("Collect 3 charms") && sees("23:59:"));
+    EXPECT_EQ(buyTheDay(), 10);
+    EXPECT_TRUE(sees("Next challenge in"));
+
+    stayAway(49 * hour);
+    EXPECT_EQ(day(), 1);
+    EXPECT_EQ(buyTheDay(), 10);
+    click("challengePanelAdelantarButton");
+    EXPECT_EQ(state().tips, 200 - 3 - 3 - 6);
+
+    for (const int counters : {20, 20, 10, 20, 20, 30}) {
+        EXPECT_EQ(buyTheDay(), counters) << "day " << day();
+        stayAway(24.1 * hour);
+    }
+    ASSERT_EQ(day(), 8);
+    EXPECT_TRUE(sees("Day 8") && sees("Day 14"));
+    const std::vector<TaskGUI> drawn = _Challenge._LISTA_TASK_ESTATICA;
+    EXPECT_FALSE(std::ranges::equal(drawn, builtInTasks(), {}, &TaskGUI::taskType, &TaskGUI::taskType));
+    for (size_t row = 0; row < drawn.size(); row += tasksPerDay)
+        EXPECT_EQ((std::set{drawn[row].taskType, drawn[row + 1].taskType, drawn[row + 2].taskType}.size()), 3u);
+    EXPECT_EQ(_Challenge.listaTasks, builtInTasks());
+    EXPECT_EQ(buyTheDay(), 40);
+    EXPECT_EQ(sent("DailyChallComplete").size(), 9u);
+
+    stayAway(49 * hour);
+    EXPECT_EQ(day(), 1);
+    EXPECT_EQ(_Challenge._LISTA_TASK_ESTATICA, builtInTasks());
+}
+
+TEST_F(ChallengeJourney, PlayFinishesADayWhosePrizesDropOnce) {
+    startOnDay(2, 0, {{"todayCharmsCollected", 4}, {"todayUsedBoost", 6}, {"todayTipedCounters", 59}});
+    click("challengeMenuButton");
+    wait(1);
+    _Challenge.AddTaskProgresoEstatica(TaskKind::TipCounter);
+    wait(8);
+    EXPECT_EQ(state().view, "machine") << "the claim waits for the menu";
+    click("subpanelChallengeMenuCerrar");
+    wait(1);
+    EXPECT_TRUE(player().buttons().empty()) << "the ticks cannot be left";
+
+    target("giftBox");
+    player().tap({0.05f, 0.3f});
+    EXPECT_EQ(openGift(), 20);
+    machine().StartChallengeTimer(false);
+    const int pieces = state().pieces;
+    click("challengeBackButton");
+    wait(3);
+    EXPECT_TRUE(state().free);
+    EXPECT_EQ(state().pieces - pieces, 2 + 2 + 2);
+    EXPECT_EQ(sent("UnlockAchievement").size(), 3u);
+    EXPECT_EQ(sent("DailyChallComplete").size(), 1u);
+}
+
+TEST_F(ChallengeJourney, AFastTrackIsChargedOnceAndMayWaitForTheShop) {
+    startOnDay(3, 3);
+    openPanel();
+    fastTrack(0);
+    EXPECT_FALSE(player().click("fastTrackButtons[0]"));
+    EXPECT_EQ(state().tips, 0);
+
+    fastTrack(1);
+    click("botonAtras");
+    EXPECT_FALSE(_Challenge.listaTasks[7].status);
+    fastTrack(1);
+    _Bank.tipsBank = 4;
+    click("botonAtras");
+    EXPECT_TRUE(_Challenge.listaTasks[7].status);
+    EXPECT_EQ(state().tips, 1);
+    EXPECT_THAT(sent("SpendVirtualCurrency"),
+                testing::ElementsAre(testing::HasSubstr("T1D3"), testing::HasSubstr("T2D3")));
+    click("challengeBackButton");
+    waitUntilFree(1);
+}
+
+TEST_F(ChallengeJourney, AWrongClockOrABadSaveNeitherCrashesNorPays) {
+    startOnDay(-4, 9, {{"statusChallenge", "{\"Items\":[1"}, {"challengeTimerDate", "soon"}});
+    EXPECT_EQ(day(), 1);
+    openPanel();
+    buyTheDay();
+    stayAway(-30 * year);
+    EXPECT_TRUE(_Challenge.todayIsDone());
+    EXPECT_TRUE(sees("262823:59:"));
+    _Challenge.todayUsedBoost = 5;
+    stayAway(60 * year);
+    EXPECT_EQ(_Challenge.GetAmountProgresoChallenge(), 0);
+    EXPECT_EQ(sent("DailyChallComplete").size(), 1u);
+}
+
+TEST_F(ChallengeJourney, AFiniteChallengeEndsWithItsSeventhDay) {
+    startOnDay(7, 21);
+    _Challenge._CHALLENGE_INFINITO = false;
+    openPanel();
+    buyTheDay();
+    EXPECT_FALSE(canClick("challengePanelAdelantarButton"));
+    stayAway(25 * hour);
+    EXPECT_EQ(day(), 1);
+    EXPECT_FALSE(_Challenge.todayIsDone());
+}
+
+TEST_F(Journey, TheLevelUpThatUnlocksTheChallengeLeadsThroughItBackToTheMachine) {
+    saveVeteran(challengeUnlockLevel - 1, {{"totalExp", LevelProgress().levelTable[challengeUnlockLevel].exp - 1}});
+    start();
+    for (int taps = 0; taps < 50 && !state().paused; ++taps) {
+        player().tap(target("glass"));
+        wait(0.5);
+    }
+    for (const char* button : {"levelUpPanelButton", "challengeMenuButton", "dailyChallengeButton"})
+        click(button);
+    wait(1);
+    EXPECT_TRUE(sees("Complete these tasks every day for big prizes!"));
+    EXPECT_FALSE(canClick("challengeBackButton"));
+    click("botonPanelinfo");
+    wait(1.5);
+    EXPECT_TRUE(state().paused);
+    click("challengeBackButton");
+    waitUntilFree(2);
+}
+
+} // namespace
+} // namespace brinkfall
