@@ -113,14 +113,14 @@ struct DailyChallenge : ChallengeCounters {
     /// Loads `actualChallengeDay`, if one is stored.
     void loadDay();
 
-    static constexpr std::array premiosMartillo{0, 2, 2, 2, 3, 3, 3};       ///< The hammers of each day...
-    static constexpr int premioMartilloConFactor = 3;                       ///< ...and after the first week.
+    static constexpr std::array premiosMartillo{0, 2, 2, 2, 3, 3, 3};        ///< The hammers of each day...
+    static constexpr int premioMartilloConFactor = 3;                        ///< ...and after the first week.
     static constexpr std::array desbloqueoChellenge{6, 6, 8, 8, 10, 10, 10}; ///< The Tips to leave each day early.
 
     bool _CHALLENGE_INFINITO = true; ///< The days go on past 7.
     int actualChallengeDay = 1;
     std::string challengeTimerDate; ///< When the day began, in milliseconds since 1970.
-    float challengeTimer = 0;       ///< Seconds left of the day.
+    double challengeTimer = 0;      ///< Seconds left of the day.
 
     std::vector<TaskGUI> listaTasks = builtInTasks();                   ///< Which tasks are done.
     std::vector<TaskGUI> _LISTA_TASK_ESTATICA = builtInTasks();         ///< The week in use.

@@ -50,8 +50,8 @@ void beginDay(int day) {
     machine().SaveGame();
 }
 
-std::string hoursMinutesSeconds(float time) {
-    const auto seconds = std::int64_t(std::max(time, 0.f));
+std::string hoursMinutesSeconds(double time) {
+    const auto seconds = std::int64_t(std::max(time, 0.0));
     return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
@@ -84,7 +84,7 @@ void MachineChallenge::StartChallengeTimer(bool advance) {
         }
         return startAtDayOne();
     }
-    _Challenge.challengeTimer = float(daySeconds - elapsed);
+    _Challenge.challengeTimer = daySeconds - elapsed;
     SetChallengeTimer();
     canvas().PaintChallengePanel();
 }

@@ -23,8 +23,8 @@ Place onPage(float y, float width, float height) {
 
 Picture taskPicture(TaskKind kind) {
     using namespace art::icons;
-    const std::array pictures{charmPicture(1, CharmColor::Pink), boosters, counter_pile, plinko, games, level_up,
-                              hammer_gold};
+    const std::array pictures{
+        charmPicture(1, CharmColor::Pink), boosters, counter_pile, plinko, games, level_up, hammer_gold};
     return pictures[indexOf(kind)];
 }
 

@@ -26,7 +26,7 @@ constexpr float ribbonWidth = 0.32f;
 constexpr float inkLine = 0.022f;
 constexpr float restingTurn = 28;
 constexpr float dropHeight = 9;
-constexpr float cardPitch = 1.16f;
+constexpr float cardPitch = 1.07f;
 constexpr float cardsHeight = 2.75f;
 
 /// The scale of a box that is pressed down to this share of its height.
@@ -87,7 +87,7 @@ ParticleStyle inWorld(ParticleStyle style) {
 
 PrizeCard addPrizeCard(Node& parent, Picture picture, std::string name, Hue hue) {
     constexpr Vec2 size{240, 340};
-    constexpr float pixelsPerUnit = 220;
+    constexpr float pixelsPerUnit = 238;
     Node& root = parent.add();
     root.add(share(extrusion(roundedRectangle(size / pixelsPerUnit + 0.04f, 0.14f), 0.06f)),
              Material{.color = palette::gold, .glow = 0.5f});
@@ -128,7 +128,8 @@ GiftBoxModel::GiftBoxModel(Node& parent) : root_(parent.add()), body_(root_.add(
     addHoard(body_);
 
     premios.push_back(addPrizeCard(root_, art::icons::counter_pile, "Counters", Hue::Coral));
-    premios.push_back(addPrizeCard(root_, specialCounterPicture(SpecialCounterKind::MysteryBox), "Specials", Hue::Teal));
+    premios.push_back(
+        addPrizeCard(root_, specialCounterPicture(SpecialCounterKind::MysteryBox), "Specials", Hue::Teal));
     premios.push_back(addPrizeCard(root_, charmPicture(1, CharmColor::Pink), "Charms", Hue::Blue));
     premios.push_back(addPrizeCard(root_, art::icons::hammer_gold, "Hammers", Hue::Purple));
 
@@ -218,7 +219,9 @@ Clip GiftBoxModel::waiting() {
     constexpr float period = 1.8f;
     return Clip(period)
         .looping()
-        .drive([this](float time) { body_.rotation = fromEuler({0, restingTurn + 5 * std::sin(2 * pi * time / period), 0}); })
+        .drive([this](float time) {
+            body_.rotation = fromEuler({0, restingTurn + 5 * std::sin(2 * pi * time / period), 0});
+        })
         .track(body_.position.y, {{0.85f, 0}, {1.05f, 0.22f, Ease::OutQuad}, {1.25f, 0, Ease::InQuad}})
         .track(body_.scale, {{0.6f, squashed(1)},
                              {0.85f, squashed(0.9f)},
@@ -244,7 +247,7 @@ Clip GiftBoxModel::opening() {
                              {lidOffAt - 0.05f, squashed(0.72f)},
                              {lidOffAt + 0.08f, squashed(1.2f), Ease::OutQuad},
                              {wallsFallAt, squashed(1), Ease::OutElastic}})
-        .track(lid_.position, {{lidOffAt, shut}, {lidOffAt + 0.9f, {2.5f, dropHeight, 0}, Ease::OutSine}})
+        .track(lid_.position, {{lidOffAt, shut}, {lidOffAt + 0.9f, {2.5f, dropHeight, 0}, Ease::Linear}})
         .track(lid_.rotation, {{lidOffAt, noRotation}, {lidOffAt + 0.9f, fromEuler({40, 120, -70}), Ease::Linear}})
         .track(lid_.active, {{0, true}, {lidOffAt + 0.9f, false, Ease::Step}})
         .track(light.active, {{0, false}, {lidOffAt, true, Ease::Step}})

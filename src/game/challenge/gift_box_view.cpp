@@ -22,7 +22,8 @@ void addPodium(Node& parent) {
     shadow.color = palette::night;
     parent.add(share(quad({7.5f, 7.5f}).turn({-90, 0, 0})), shadow, Vec3(0, -height - 0.05f, 0));
 
-    const Mesh drum = lathe({{radius, -height}, {radius, 0}}, sides).shade({0, -height, 0}, rgb(0x9080A0), Vec3(0), white);
+    const Mesh drum =
+        lathe({{radius, -height}, {radius, 0}}, sides).shade({0, -height, 0}, rgb(0x9080A0), Vec3(0), white);
     parent.add(share(drum), materials::lacquer);
     parent.add(share(disc(radius, sides).turn({-90, 0, 0})),
                Material{.picture = art::challenge::podium, .finish = Finish::Matte, .takesShadow = true});
@@ -77,9 +78,9 @@ Widget& addCheer(Widget& parent) {
 
 Button& addWayBack(Widget& parent) {
     Button& back = addTextButton(parent, Place::bottom(0, -110, 520, 140), "botonBackUI", "Continue").button;
-    playOnShow(back, Clip(0.5f)
-                         .track(back.offset.x, {{0, -150}, {0.5f, 0, Ease::OutSine}})
-                         .track(back.alpha, {{0, 0}, {0.25f, 1}}));
+    playOnShow(
+        back,
+        Clip(0.5f).track(back.offset.x, {{0, -150}, {0.5f, 0, Ease::OutSine}}).track(back.alpha, {{0, 0}, {0.25f, 1}}));
     return back;
 }
 

@@ -56,7 +56,8 @@ bool MachineChallenge::PanelesCerradosParaChallenge() const {
 
 bool MachineRunControl::panelesCerrados() const {
     // The gift box counts as a part of the challenge's panel.
-    if (canvas().challengePanel->active || Estatica.b_pauseGamePorChallenge || !machine().PanelesCerradosParaChallenge())
+    if (canvas().challengePanel->active || Estatica.b_pauseGamePorChallenge ||
+        !machine().PanelesCerradosParaChallenge())
         return false;
     if (!_CanvasCards.csc->cardsPanel->active)
         return true;

@@ -21,7 +21,8 @@ bool sideGameIsRefused(const Camera& camera) {
 }
 
 bool presentationHoldsScreen() {
-    return Estatica.b_pauseDeLevelUp || Estatica._tutorial->holdsScreen() || Estatica.b_pauseGamePorChallenge || canvas().challengePanel->active;
+    return Estatica.b_pauseDeLevelUp || Estatica._tutorial->holdsScreen() || Estatica.b_pauseGamePorChallenge ||
+           canvas().challengePanel->active;
 }
 
 void retryLaunch(Action launcher) {
