@@ -200,6 +200,21 @@ TEST_F(Wheels, TheDailySpinnerComesOnceADayAndOneTipShortSkipsTheProSpinner) {
     EXPECT_EQ(state().view, "machine");
 }
 
+TEST_F(Wheels, TooFewTipsOpenTheShopAndComingBackWithoutAnyKeepsTheOfferUp) {
+    saveVeteran(5, {{"tipsBank", 9}});
+    start();
+    click("gameCollectionButton");
+    click("proSpinnerButton");
+    click(pay);
+    click("botonAtras");
+    waitUntil([this] { return canClick(pay); });
+    EXPECT_EQ(state().tips, 9);
+    EXPECT_TRUE(state().paused);
+    EXPECT_FALSE(canClick("gameCollectionButton"));
+    click(leave);
+    waitUntilFree(3);
+}
+
 TEST_F(Wheels, OnlyALongSwipeThatStartsOnTheWheelSpinsIt) {
     bootOnANewDay(0);
     const Vec2 wheel = target("wheel");

@@ -49,7 +49,7 @@ inline constexpr WheelLook proLook{.view = "proSpinner",
                                    .aura = palette::gold,
                                    .trim = WheelTrim::Crown};
 
-/// A single Counter or Tip for a small amount, and a pile for a large one.
+/// The larger an amount of Counters or Tips, the richer its picture.
 Picture prizePicture(WheelPrize prize, int amount);
 
 } // namespace brinkfall
