@@ -74,12 +74,17 @@ protected:
         start();
     }
 
-    /// From now on, counts the prizes that appear on the table. It is emptied first, so that it wins none of its own.
-    void watchTable() {
+    /// So that the table wins nothing and opens nothing of its own.
+    static void emptyTable() {
         for (CoinScript* piece : PiecePool::Pieces(_Pool.ingameCoins)) {
             _Pool.Reincorporar(*piece);
             piece->Destruir();
         }
+    }
+
+    /// From now on, counts the prizes that appear on the table.
+    void watchTable() {
+        emptyTable();
         stage().eachFrame([this, known = std::set<CoinScript*>()](float) mutable {
             for (CoinScript* piece : _Pool.ingameCoins)
                 if (!known.contains(piece) && !prizeName(*piece).empty())
@@ -227,6 +232,7 @@ TEST_F(Wheels, OnlyALongSwipeThatStartsOnTheWheelSpinsIt) {
 
 TEST_F(Wheels, FranticTapsAndSwipesPayOneSpin) {
     startWithoutVideos();
+    emptyTable();
     rig(_Spinner.spinnerCounterTable, 6);
     const int tips = state().tips;
     machine().ActivateSpinner();
@@ -245,6 +251,7 @@ TEST_F(Wheels, FranticTapsAndSwipesPayOneSpin) {
 TEST_F(Wheels, TheSpinnerWaitsForALevelUpAndLeavesWhenItsOfferRunsOut) {
     saveVeteran(5);
     start();
+    emptyTable();
     Estatica.b_pauseDeLevelUp = true;
     machine().ActivateSpinner();
     wait(2.5);
