@@ -101,7 +101,7 @@ void TutorialView::buildDashedLine() {
     constexpr Vec2 dash{24, 48};
     Image& line = objectoTutorial2D->add<Image>(Place::centre(0, 0, dash.x, 0), art::tutorial::dash);
     line.tiles = true;
-    const auto march = [this, &line, dash](float time) {
+    const auto march = [this, &line](float time) {
         const float top = objeto_mensajes_tutorial->position.y + messageSize.y / 2 - dash.y;
         const float foot = std::max(resalta_counter->position.y - resalta_counter->size.y / 2, top);
         line.position = {resalta_counter->position.x, (top + foot) / 2};
