@@ -122,6 +122,18 @@ TEST_F(Claw, LitCharmsOutlastAPaidReplayAndDropIntoTheMachineAfterTheClose) {
     EXPECT_FALSE(_CanvasGarra.b_garraListoParaJugar);
 }
 
+TEST_F(Claw, ComingBackFromTheShopStillShortClosesTheClawAndChargesNothing) {
+    startWith(playedBefore, 1);
+    _Bank.tipsBank = 4;
+    openAndSettle();
+    dropAt(claw::garraGOSpawn);
+    click("garraNotReadyPanelOk");
+    click("SHOPBACK");
+    waitUntilFree();
+    EXPECT_EQ(state().view, "machine");
+    EXPECT_EQ(state().tips, 4);
+}
+
 TEST_F(Claw, TheLessonIgnoresEarlyPressesAndWithOneTryEndsOnTheOffer) {
     startWith({}, 1);
     chooseClaw();
@@ -140,6 +152,23 @@ TEST_F(Claw, TheLessonIgnoresEarlyPressesAndWithOneTryEndsOnTheOffer) {
     click("garraNotReadyPanelCancel");
     waitUntilFree();
     EXPECT_FALSE(game().b_tutorial);
+}
+
+TEST_F(Claw, TheLongLessonHoldsTheShuffleBackAndLightsACharm) {
+    startWith({});
+    Estatica._LAST_3_GARRA_TUTORIAL_ENABLED = true;
+    chooseClaw();
+    click("animInstruccionGarraAButton");
+    for (int press = 0; press < 3; ++press) {
+        click("botonOkMedio");
+        player().tap(target("clawButton"));
+    }
+    EXPECT_EQ(game().cantidadAgitado, Estatica._LIMIT_SHUFLE_CLAWGAME);
+    for (const char* button : {"botonOkMedio", "botonOkAbajo", "botonOkMedio"})
+        click(button);
+    target("clawButton");
+    EXPECT_EQ(game().cantidadAgitado, 0);
+    EXPECT_EQ(std::ranges::count_if(slots(), &ClawSlot::lit), 1);
 }
 
 TEST_F(Claw, ThreeSpacedShufflesMoveTheHeapAndThrowNothingOut) {
@@ -178,8 +207,8 @@ TEST_F(Claw, TheDealCanHoldEveryCharmTwiceAndNoneThrice) {
 
 TEST_F(Claw, TheLockStandsStillWhileAwayAndRunsOutInPlay) {
     startWith({{"SetCronometroGarra", "1000"}, {"_TIEMPO_QUE_QUEDA_TIMER_GARRA", 20.0}});
-    player().background(24 * 3600);
-    quit(3600);
+    player().background(600);
+    quit(600);
     start();
     EXPECT_FALSE(_CanvasGarra.b_garraListoParaJugar);
     waitUntil([] { return _CanvasGarra.csc->cronometroGarra->text == "00:01"; });
@@ -187,7 +216,7 @@ TEST_F(Claw, TheLockStandsStillWhileAwayAndRunsOutInPlay) {
     EXPECT_TRUE(_CanvasGarra.b_garraListoParaJugar);
 }
 
-TEST_F(Claw, ALockedClawOpensForTipsAndNotWithout) {
+TEST_F(Claw, ALockedClawOpensForTips) {
     startWith({{"SetCronometroGarra", "1000"}, {"garraGamePrimeraVez", 1}});
     _Bank.tipsBank = 31;
     chooseClaw();

@@ -21,12 +21,14 @@ constexpr std::string_view releaseClip = "suelta";
 constexpr std::string_view idleLightsClip = "lucesmaquina";
 constexpr std::string_view winLightsClip = "maquina-ganacharm";
 
+/// The roof slopes down to the back, which keeps it out of sight behind the marquee.
+constexpr float backWallTop = gantryY + 0.3f;
 constexpr float buttonTravel = 0.13f;
 constexpr float pillarWidth = 0.3f;
 constexpr float outerX = caseMax.x + pillarWidth;
 constexpr float frontZ = caseMax.z + pillarWidth;
-constexpr float bulbRadius = 0.062f;
-constexpr Vec2 marqueeSize{6, 1.5f};
+constexpr float bulbRadius = 0.072f;
+constexpr Vec2 marqueeSize{5.92f, 1.48f};
 constexpr Vec2 consoleSize{6.3f, 2.205f};
 
 Mesh onBothSides(Mesh half) {
@@ -47,10 +49,9 @@ Mesh floorPart(Vec2 min, Vec2 max) {
 }
 
 void addInterior(Node& root) {
-    root.add(share(upright({caseMin.x, caseMin.z}, {caseMax.x, caseMin.z}, floorY, caseMax.y)
-                       .add(onBothSides(upright({caseMin.x, caseMax.z}, {caseMin.x, caseMin.z}, floorY, caseMax.y)
-                                            .mapInto({{0, 0}, {0.2f, 1}})
-                                            .tint(rgb(0xA898C8))))),
+    Mesh side = quad({caseMin.x, caseMax.y, caseMax.z}, {caseMin.x, backWallTop, caseMin.z}, caseMin, {caseMin.x, floorY, caseMax.z});
+    side.mapInto({{0, 0}, {0.05f, 0.7f}}).tint(rgb(0xB8A8D8));
+    root.add(share(upright({caseMin.x, caseMin.z}, {caseMax.x, caseMin.z}, floorY, backWallTop).mapInto({{0, 0.22f}, {1, 1}}).add(onBothSides(side))),
              materials::unlit(art::claw::wall));
 
     Material felt = materials::unlit(art::claw::floor);
@@ -148,7 +149,7 @@ ArcadeButton addButton(Node& console, std::string name, Vec2 at, float radius) {
 /// Neon in the back corners of the case, which breathes while it waits and flashes for a prize.
 Node& addLights(Node& root, const Lamps& lamps) {
     const Vec3 foot{caseMax.x - 0.06f, floorY, caseMin.z + 0.06f};
-    Node& neon = root.add(share(onBothSides(tube({foot, {foot.x, caseMax.y, foot.z}}, 0.05f, 6))),
+    Node& neon = root.add(share(onBothSides(tube({foot, {foot.x, backWallTop, foot.z}}, 0.05f, 6))),
                           materials::neon(palette::teal));
     const Vec3 mouth{limiteD, floorY + 0.4f, limiteAb};
     Node& flare = lamps.addGlow(root, mouth + Vec3(0, 0.8f, 1.4f), 5, palette::gold);

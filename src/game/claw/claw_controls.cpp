@@ -30,7 +30,7 @@ PhaseLook lookOf(ClawPhase phase) {
     case moverIzquierda: return {art::claw::button_left, true, "Hold to move along", letGo};
     case tutorial2: return {art::claw::button_drop};
     case detenido: return {art::claw::button_drop, false, "Press to drop!", "Good luck!"};
-    case bajando: return {art::claw::button_drop, true};
+    case bajando: return {art::claw::button_drop, true, "Fingers crossed!"};
     default: return {art::claw::button_back};
     }
 }

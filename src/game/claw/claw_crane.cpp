@@ -36,7 +36,7 @@ Quat pointingUpAlong(Vec3 direction) {
 Mesh finger() {
     const std::vector<Vec3> curve{{0, 0, 0},          {0.2f, -0.1f, 0},   {0.34f, -0.3f, 0},  {0.38f, -0.54f, 0},
                                   {0.32f, -0.78f, 0}, {0.16f, -0.98f, 0}, {-0.04f, -1.06f, 0}};
-    return tube(curve, 0.055f)
+    return tube(curve, 0.065f)
         .scale({1, 1, 1.5f})
         .add(sphere(0.1f, 8).tint(palette::gold))
         .add(sphere(0.095f, 8).tint(palette::gold).move(curve[2]))
@@ -101,13 +101,11 @@ void ClawCrane::addHead(Node& root, const Lamps& lamps) {
 }
 
 void ClawCrane::addLight(Node& root) {
-    Material light = materials::unlit({}, Blend::Additive);
+    const Material light = materials::unlit({}, Blend::Additive);
     beam_ = &root.add(share(lathe({{0.42f, 0}, {0.1f, 1}}, 14)
                                 .shade(Vec3(0), withAlpha(lightColor, 0.12f), {0, 1, 0}, withAlpha(lightColor, 0.4f))),
                       light);
-    light.picture = art::claw::aim;
-    light.color = lightColor;
-    spot_ = &root.add(share(quad({1.25f, 1.25f}).turn({-90, 0, 0})), light);
+    spot_ = &root.add(share(quad({1.3f, 1.3f}).turn({-90, 0, 0})), materials::unlit(art::claw::aim, Blend::Alpha));
     spot_->animation.addOnShow("turn", Clip(6).looping().drive([this](float time) {
         spot_->rotation = fromEuler({0, 60 * time, 0});
     }));
@@ -172,12 +170,21 @@ void ClawCrane::poseRope(Vec3 top, Vec3 foot) {
     }
 }
 
-void ClawCrane::shineOn(float surfaceY, bool on) {
-    constexpr float clearance = 0.16f; // Keeps the spot out of a piece that lies aslant.
+void ClawCrane::shineOn(float surfaceY, Vec3 eye) {
     constexpr float lampHeight = 0.65f;
-    beam_->active = spot_->active = on;
-    spot_->position = beam_->position = {hanging_.x, surfaceY + clearance, hanging_.y};
-    beam_->scale.y = std::max(position.y + lampHeight - beam_->position.y, 0.01f);
+    constexpr float nearestSpot = 0.7f;
+    const Vec3 target{hanging_.x, surfaceY, hanging_.y};
+    const float gap = position.y - surfaceY;
+    beam_->active = spot_->active = true;
+    beam_->position = target;
+    beam_->scale.y = gap + lampHeight;
+    // Drawn nearer along the line of sight, where it looks the same but no piece cuts into it.
+    spot_->position = target + glm::normalize(eye - target) * 1.2f;
+    spot_->material.color.a = std::clamp(gap - nearestSpot, 0.f, 1.f);
+}
+
+void ClawCrane::switchLightOff() {
+    beam_->active = spot_->active = false;
 }
 
 } // namespace brinkfall

@@ -20,8 +20,9 @@ public:
 
     /// Swings the claw after `position`, and poses all that hangs on it.
     void advance(float seconds);
-    /// Lays the light on what is at this height under the claw.
-    void shineOn(float surfaceY, bool on);
+    /// Lays the light on what is at this height under the claw, as seen from `eye`.
+    void shineOn(float surfaceY, Vec3 eye);
+    void switchLightOff();
     /// The point between the fingers, with the swing.
     Vec3 grip() const { return {hanging_.x, position.y, hanging_.y}; }
 

@@ -141,6 +141,7 @@ void GarraSystem::returnHome() {
 
 void GarraSystem::endTry() {
     view_->cabinet.boton.show(art::claw::button_back);
+    view_->prompt.root.active = false;
     if (!b_terminoSegundaFaseTutorial)
         return nextTry();
     setShufflesUsed(0);

@@ -71,7 +71,10 @@ void GarraSystem::update(float seconds) {
     readInput();
     ClawCrane& crane = view_->garraGO;
     crane.advance(seconds);
-    crane.shineOn(view_->heap.surfaceUnder(crane.grip()), !atascadoGO && !claw::isInCorner(crane.position));
+    if (atascadoGO || claw::isInCorner(crane.grip()))
+        crane.switchLightOff();
+    else
+        crane.shineOn(view_->heap.surfaceUnder(crane.grip()), view_->camera.position);
     if (atascadoGO)
         atascadoGO->node.position = crane.grip() + heldOffset_;
 }

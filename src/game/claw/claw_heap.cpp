@@ -1,5 +1,8 @@
 #include "game/claw/claw_heap.h"
 
+#include "engine/scene/shapes.h"
+#include "game/kit/scenery.h"
+#include "game/kit/theme.h"
 #include "game/charms/charms.h"
 #include "game/claw/claw_layout.h"
 #include "game/machine/table_layout.h"
@@ -19,10 +22,10 @@ constexpr int narrowestBlast = 60;
 constexpr int widestBlast = 89;
 constexpr float blastLift = 60;
 
-constexpr Color darkTint = rgb(0xA49CC0);
+constexpr Color darkTint = rgb(0xD0C8E8);
 
 /// Where pieces are heaped up, as x and z. The floor between the mounds stays thin, so that aim matters.
-constexpr Vec2 mounds[] = {{-1.45f, -1.75f}, {1.45f, -1.7f}, {-1.15f, 0.75f}};
+constexpr Vec2 mounds[] = {{-1.3f, -1.65f}, {1.35f, -1.45f}, {-0.95f, 0.75f}};
 
 struct DealtCharm {
     int id;
@@ -84,32 +87,34 @@ void ClawHeap::addWalls() {
 }
 
 void ClawHeap::addSlots(Node& parent) {
-    constexpr int toALayer = 3;
-    constexpr float layerRadius = 0.6f;
-    constexpr float layerHeight = 0.62f;
+    // Each mound is poured from a spiral that narrows as it rises.
+    constexpr float spiralTurn = 2.4f;
+    constexpr float spiralRadius = 0.72f;
+    constexpr float spiralRise = 0.27f;
     const Vec2 size = Vec2(pieceRadius / table::charmSize.radius, pieceThickness / table::charmSize.thickness);
+    const SharedMesh haloShape = share(torus(table::charmSize.radius, 0.012f, 18, 4).scale({1, 3.4f, 1}).turn({90, 0, 0}));
     Random jitter;
 
     slots.reserve(pieceCount);
     for (int i = 0; i < pieceCount; ++i) {
         const Vec2 mound = mounds[i % std::ssize(mounds)];
-        const int inMound = i / int(std::ssize(mounds));
-        const int level = inMound / toALayer;
-        const float angle = 2 * pi * (float(inMound) + float(level) / 2) / toALayer;
-        const Vec3 position{mound.x + layerRadius * std::cos(angle), floorY + 0.4f + layerHeight * float(level),
-                            mound.y + 0.75f * layerRadius * std::sin(angle)};
+        const float turn = float(i / std::ssize(mounds));
+        const Vec2 spot = mound + Vec2(std::cos(turn * spiralTurn), 0.7f * std::sin(turn * spiralTurn)) *
+                                      spiralRadius * (1 - float(i * i) / (pieceCount * pieceCount));
+        const Vec3 position{spot.x, floorY + 0.4f + spiralRise * turn, spot.y};
         // Leaning back, so that most come to rest with their picture upright and toward the player.
         const Quat rotation = fromEuler({jitter.range(-70.f, -55.f), 0, jitter.range(-25.f, 25.f)});
 
         Node& node = parent.add(position);
         node.scale = {size.x, size.x, size.y};
-        Body& body = world_.addBody({.shape = Shape::disc(pieceRadius, pieceThickness),
+        Node& halo = node.add(haloShape, materials::neon(palette::bulb));
+Body& body = world_.addBody({.shape = Shape::disc(pieceRadius, pieceThickness),
                                      .motion = Motion::Dynamic,
                                      .friction = 0.55f,
                                      .angularDamping = 0.6f,
                                      .node = &node,
                                      .enabled = false});
-        body.owner = &slots.emplace_back(ClawSlot{node, body, position, rotation});
+        body.owner = &slots.emplace_back(ClawSlot{node, halo, body, position, rotation});
     }
 }
 
@@ -136,7 +141,8 @@ void ClawHeap::setLit(ClawSlot& slot, bool lit) const {
     slot.lit = lit;
     models_.dressCharm(slot.node, slot.charmId, slot.color);
     slot.node.material.color = lit ? white : darkTint;
-    slot.node.material.glow = lit ? 1 : 0.2f;
+    slot.node.material.glow = lit ? 1 : 0.45f;
+    slot.halo.active = lit;
 }
 
 void ClawHeap::shuffle(float mass) {

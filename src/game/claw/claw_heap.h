@@ -9,6 +9,7 @@ namespace brinkfall {
 /// One piece in the case.
 struct ClawSlot {
     Node& node; ///< Off once the piece is won.
+    Node& halo; ///< The shining rim of a lit piece.
     Body& body; ///< Off while the claw holds it, too.
     Vec3 startPosition;
     Quat startRotation;

@@ -7,17 +7,17 @@ namespace brinkfall::claw {
 
 // The inside of the case.
 inline constexpr Vec3 caseMin{-2.6f, 7.15f, -2.7f};
-inline constexpr Vec3 caseMax{2.6f, 13.5f, 2.1f};
+inline constexpr Vec3 caseMax{2.6f, 14.3f, 2.1f};
 inline constexpr float floorY = caseMin.y;
-inline constexpr float gantryY = 12.3f;
+inline constexpr float gantryY = 12.4f;
 
 inline constexpr float chuteLeft = 1;
 inline constexpr float chuteBack = 0.5f;
 inline constexpr float chuteTop = floorY + 1.25f;
 
-inline constexpr int pieceCount = 34;
-inline constexpr float pieceRadius = 0.5f;
-inline constexpr float pieceThickness = 0.22f;
+inline constexpr int pieceCount = 40;
+inline constexpr float pieceRadius = 0.46f;
+inline constexpr float pieceThickness = 0.18f;
 
 // The claw's place is that of its grip, the point between its fingers.
 inline constexpr Vec3 garraGOSpawn{1.8f, 10.2f, 1.3f}; ///< Its home.

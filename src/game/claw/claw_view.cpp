@@ -17,15 +17,16 @@ Scene& addClawScene() {
                       .shadowCentre = {0, claw::floorY, 0},
                       .shadowRadius = 4};
     addPierBackdrop(scene.backdrop);
+    addBulbString(scene.backdrop, 0);
     return scene;
 }
 
 Camera& addClawCamera(Scene& scene) {
     Camera& camera = stage().addCamera(scene);
     camera.name = "claw";
-    camera.position = {0, 20.5f, 19};
-    camera.target = {0, 9, 1.2f};
-    camera.fieldOfView = 35;
+    camera.position = {0, 25.4f, 25.5f};
+    camera.target = {0, 9.4f, 1.2f};
+    camera.fieldOfView = 24.4f;
     return camera;
 }
 
