@@ -128,7 +128,7 @@ TEST_F(Claw, ComingBackFromTheShopStillShortClosesTheClawAndChargesNothing) {
     openAndSettle();
     dropAt(claw::garraGOSpawn);
     click("garraNotReadyPanelOk");
-    click("SHOPBACK");
+    click("botonAtras");
     waitUntilFree();
     EXPECT_EQ(state().view, "machine");
     EXPECT_EQ(state().tips, 4);

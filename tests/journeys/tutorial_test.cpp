@@ -26,7 +26,7 @@ protected:
 
     /// On an empty table, at this phase, with these later phases taken.
     void startAt(int phase, const std::string& taken = "") {
-        saveVeteran(3, {{"indexTutorial", phase}, {"tutorialesNoLinealesCompletos", taken}, {"gamePhysics", ""}});
+        saveVeteran(3, {{"indexTutorial", phase}, {"tutorialesNoLinealesCompletos", taken}});
         start();
     }
 
@@ -74,6 +74,7 @@ TEST_F(Tutorial, QuittingInAnOpeningPhaseComesBackToIt) {
     const std::vector<std::string> lessons[] = {
         {"Push Counters", "Big Tip bonus"}, {"Tip this to play"}, {"Tap here to drop"}};
     saveVeteran(0, {{"indexTutorial", 0}});
+    saveNoTable();
     boot();
     for (const auto& pages : lessons) {
         waitUntil([&] { return sees(pages[0]); });

@@ -32,9 +32,16 @@ void Journey::saveVeteran(int level, const StoredValues& more) {
           {"welcomeOfferHoy", today},
           {"PreguntaRespondidaHoy", today},
           {"PrimeraVezMartillo", "aparecido"},
+          {"gamePhysics", ""},
           {"indexTutorial", 4},
           {"tutorialesNoLinealesCompletos", R"({"Items":[0,1,2,3,4,5,6,7,8]})"}});
     save(more);
+}
+
+void Journey::saveNoTable() {
+    SaveFile file(options.dataDir);
+    file.load();
+    file.write({{"gamePhysics", std::nullopt}}, false);
 }
 
 void Journey::configure(const std::string& json) {

@@ -14,8 +14,11 @@ class Journey : public testing::Test {
 protected:
     /// Writes into the save. The game must not be running.
     void save(const StoredValues& values);
-    /// A save of someone who is past the tutorial, at this level index, and has already seen today's openers.
+    /// A save of someone who is past the tutorial, at this level index, and has already seen today's openers. The table
+    /// is empty, so that nothing is won by itself.
     void saveVeteran(int level, const StoredValues& more = {});
+    /// Takes the table out of the save, so that the next start lays the first heap.
+    void saveNoTable();
     /// Writes remote_config.json.
     void configure(const std::string& json);
     /// The value that the save holds. The game must not be running.

@@ -16,7 +16,9 @@ bool isInside(Vec3 point, table::Block block) {
 } // namespace
 
 void TableRig::open(int level, const StoredValues& more) {
-    saveVeteran(level, more);
+    saveVeteran(level);
+    saveNoTable();
+    save(more);
     start();
     wait(2.5); // For the strips' colours.
     jobs().killAll();

@@ -49,9 +49,12 @@ Mesh floorPart(Vec2 min, Vec2 max) {
 }
 
 void addInterior(Node& root) {
-    Mesh side = quad({caseMin.x, caseMax.y, caseMax.z}, {caseMin.x, backWallTop, caseMin.z}, caseMin, {caseMin.x, floorY, caseMax.z});
+    Mesh side = quad({caseMin.x, caseMax.y, caseMax.z}, {caseMin.x, backWallTop, caseMin.z}, caseMin,
+                     {caseMin.x, floorY, caseMax.z});
     side.mapInto({{0, 0}, {0.05f, 0.7f}}).tint(rgb(0xB8A8D8));
-    root.add(share(upright({caseMin.x, caseMin.z}, {caseMax.x, caseMin.z}, floorY, backWallTop).mapInto({{0, 0.22f}, {1, 1}}).add(onBothSides(side))),
+    root.add(share(upright({caseMin.x, caseMin.z}, {caseMax.x, caseMin.z}, floorY, backWallTop)
+                       .mapInto({{0, 0.22f}, {1, 1}})
+                       .add(onBothSides(side))),
              materials::unlit(art::claw::wall));
 
     Material felt = materials::unlit(art::claw::floor);

@@ -1,10 +1,10 @@
 #include "game/claw/claw_heap.h"
 
 #include "engine/scene/shapes.h"
-#include "game/kit/scenery.h"
-#include "game/kit/theme.h"
 #include "game/charms/charms.h"
 #include "game/claw/claw_layout.h"
+#include "game/kit/scenery.h"
+#include "game/kit/theme.h"
 #include "game/machine/table_layout.h"
 #include "game/state/services.h"
 
@@ -92,15 +92,16 @@ void ClawHeap::addSlots(Node& parent) {
     constexpr float spiralRadius = 0.72f;
     constexpr float spiralRise = 0.27f;
     const Vec2 size = Vec2(pieceRadius / table::charmSize.radius, pieceThickness / table::charmSize.thickness);
-    const SharedMesh haloShape = share(torus(table::charmSize.radius, 0.012f, 18, 4).scale({1, 3.4f, 1}).turn({90, 0, 0}));
+    const SharedMesh haloShape =
+        share(torus(table::charmSize.radius, 0.012f, 18, 4).scale({1, 3.4f, 1}).turn({90, 0, 0}));
     Random jitter;
 
     slots.reserve(pieceCount);
     for (int i = 0; i < pieceCount; ++i) {
         const Vec2 mound = mounds[i % std::ssize(mounds)];
         const float turn = float(i / std::ssize(mounds));
-        const Vec2 spot = mound + Vec2(std::cos(turn * spiralTurn), 0.7f * std::sin(turn * spiralTurn)) *
-                                      spiralRadius * (1 - float(i * i) / (pieceCount * pieceCount));
+        const Vec2 spot = mound + Vec2(std::cos(turn * spiralTurn), 0.7f * std::sin(turn * spiralTurn)) * spiralRadius *
+                                      (1 - float(i * i) / (pieceCount * pieceCount));
         const Vec3 position{spot.x, floorY + 0.4f + spiralRise * turn, spot.y};
         // Leaning back, so that most come to rest with their picture upright and toward the player.
         const Quat rotation = fromEuler({jitter.range(-70.f, -55.f), 0, jitter.range(-25.f, 25.f)});
@@ -108,7 +109,7 @@ void ClawHeap::addSlots(Node& parent) {
         Node& node = parent.add(position);
         node.scale = {size.x, size.x, size.y};
         Node& halo = node.add(haloShape, materials::neon(palette::bulb));
-Body& body = world_.addBody({.shape = Shape::disc(pieceRadius, pieceThickness),
+        Body& body = world_.addBody({.shape = Shape::disc(pieceRadius, pieceThickness),
                                      .motion = Motion::Dynamic,
                                      .friction = 0.55f,
                                      .angularDamping = 0.6f,

@@ -10,7 +10,7 @@ namespace {
 class Levels : public Journey {
 protected:
     void startAt(int level, int exp = 0) {
-        saveVeteran(level, {{"totalExp", exp}, {"gamePhysics", ""}});
+        saveVeteran(level, {{"totalExp", exp}});
         start();
     }
 

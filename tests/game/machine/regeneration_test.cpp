@@ -12,7 +12,7 @@ class Regeneration : public Journey {
 protected:
     /// With a table on which nothing can be won.
     void startWith(int counters) {
-        saveVeteran(0, {{"counterBank", counters}, {"gamePhysics", ""}});
+        saveVeteran(0, {{"counterBank", counters}});
         start();
     }
 };

@@ -4,12 +4,12 @@
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/state/services.h"
-#include "support/journey.h"
+#include "support/quiz_player.h"
 
 namespace brinkfall {
 namespace {
 
-class RunControl : public Journey {
+class RunControl : public QuizPlayer {
 protected:
     RunControl() {
         saveVeteran(3, {{"counterBank", 99}, {"tipsBank", 1}});
@@ -45,14 +45,18 @@ TEST_F(RunControl, TheResetGivesANewGameThatPlays) {
     machine().PauseGame();
     machine().clickResetGame();
     waitUntil([] { return !Estatica.flujoCompletoDeInicio; });
-    Estatica._DEBUG = true; // The tutorial would hold the glass.
-    waitUntilFree();
+    waitUntil([this] { return state().started; });
     EXPECT_EQ(state().level, 0);
     EXPECT_EQ(state().counters, 50);
     EXPECT_GE(state().pieces, 46);
 
-    player().tap(target("glass"));
-    EXPECT_EQ(state().dropped, 1);
+    waitUntil([this] {
+        if (canClick("questionPanelbotones[0]"))
+            answer(true);
+        else if (!player().click("tutorialButton") && !player().targets().empty())
+            player().tap(target("glass"));
+        return state().dropped > 0;
+    });
 }
 
 TEST_F(RunControl, ClosingRightAfterTheResetDoesNotBringTheOldGameBack) {

@@ -89,7 +89,8 @@ TEST_F(Menus, BadgesLoadFromAnOlderSaveAndSkipWhatIsMalformed) {
     _Events.CharmPanelOpened();
     EXPECT_FALSE(icons.iconoSubmenuCharms->active);
     quit();
-    EXPECT_EQ(saved("notificacionesCadena"), StoredValue("1,0,0,0,0,-1"));
+    // The second value is the claw, which is ready at every start.
+    EXPECT_EQ(saved("notificacionesCadena"), StoredValue("1,1,0,0,0,-1"));
 }
 
 TEST_F(Menus, NoBadgeShowsForALockedClawOrASeenPiggyBank) {
