@@ -5,7 +5,7 @@
 #include "game/kit/kit.h"
 #include "game/state/services.h"
 
-#include <format>
+#include <fmt/format.h>
 
 namespace brinkfall {
 namespace {
@@ -35,7 +35,7 @@ void addEmptySlot(Widget& parent, const Carta& card) {
 } // namespace
 
 CategoryTile::CategoryTile(Place place, int category)
-    : Widget(place), button(add<Button>(Place::fill(), std::format("subCategoriasBotones[{}]", category))) {
+    : Widget(place), button(add<Button>(Place::fill(), fmt::format("subCategoriasBotones[{}]", category))) {
     const CategoriaCarta& set = _Cartas.categorias[category];
     button.add<Image>(Place::fill(), skin::tile(hues[category]));
     Widget& face = button.add(Place::centre(0, 0, 460, 280));
@@ -65,14 +65,14 @@ void CategoryTile::buildProgress(Widget& column, int prize) {
 void CategoryTile::buildLock(int level) {
     lock_ = &add(Place::centre(102, 34, 240, 190));
     lock_->add<Image>(Place::top(0, 46, 92, 92), art::icons::lock);
-    lock_->add<Label>(Place::bottomStrip(-50, 90), std::format("Unlocks\nat Level {}", level), type::label.sized(38));
+    lock_->add<Label>(Place::bottomStrip(-50, 90), fmt::format("Unlocks\nat Level {}", level), type::label.sized(38));
 }
 
 void CategoryTile::SetBarra(int owned) {
     completeMark_->active = owned >= cardsPerCategory;
     underWay_->active = !completeMark_->active;
     fill_->fillAmount = float(owned) / cardsPerCategory;
-    count_->text = std::format("{}/{}", owned, cardsPerCategory);
+    count_->text = fmt::format("{}/{}", owned, cardsPerCategory);
 }
 
 void CategoryTile::EnableBlock(bool locked) {
@@ -112,7 +112,7 @@ void CardCell::growSticker(Action end) {
 
 CategoryPage::CategoryPage(int category) {
     const CategoriaCarta& set = _Cartas.categorias[category];
-    const Page page = addPage(*this, "Cards", std::format("subPanelesBotonesAtras[{}]", category));
+    const Page page = addPage(*this, "Cards", fmt::format("subPanelesBotonesAtras[{}]", category));
     active = false;
     page.root.active = true;
     back = &page.back;
