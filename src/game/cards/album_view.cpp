@@ -5,7 +5,7 @@
 #include "game/kit/kit.h"
 #include "game/state/services.h"
 
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 namespace brinkfall {
 namespace {
@@ -51,13 +51,13 @@ CategoryTile::CategoryTile(Place place, int category)
 void CategoryTile::buildProgress(Widget& column, int prize) {
     progress_ = &column;
     underWay_ = &column.add();
-    underWay_->add<Amount>(Place::topStrip(42, 70), art::icons::counter, std::to_string(prize), type::prize.sized(54));
+    underWay_->add<Amount>(Place::topStrip(42, 70), art::icons::counter, std::to_string(prize));
     const ProgressBar bar = addProgressBar(*underWay_, Place::bottomStrip(-44, 64));
     fill_ = &bar.fill;
     count_ = &bar.label;
 
     completeMark_ = &column.add();
-    completeMark_->add<Image>(Place::top(0, 48, 110, 110), art::icons::check);
+    completeMark_->add<Image>(Place::top(0, 48, 110, 110), art::icons::star);
     addTag(*completeMark_, Place::bottomStrip(-34, 60), "Complete", Hue::Gold);
     addSparkles(*completeMark_, Place::fill(), 3);
 }

@@ -22,7 +22,7 @@ constexpr float offScreen = 1700;
 } // namespace
 
 CardReveal::CardReveal()
-    : ganarCartaBackgrond(addShade(*this, 0.92f)), show_(add()),
+    : ganarCartaBackgrond(addShade(*this, 0.95f)), show_(add()),
       ganarCartaAnimacion(add<Button>(Place::fill(), "ganarCartaAnimacion")) {
     ganarCartaBackgrond.active = show_.active = ganarCartaAnimacion.active = false;
     Image& shade = ganarCartaBackgrond;
@@ -40,7 +40,7 @@ CardReveal::CardReveal()
 void CardReveal::buildCard() {
     rays_ = &show_.add(Place::centre(0, 0, 1500, 1500));
     addGlow(*rays_, Place::fill(), withAlpha(palette::purple, 0.8f));
-    addRays(*rays_, Place::fill());
+    addRays(*rays_, Place::fill(), withAlpha(palette::pink, 0.7f)).additive = true;
 
     Widget& hover = show_.add(CardFace::wholeCard());
     playOnShow(hover, bob(hover, 12, 2.2f));

@@ -98,7 +98,7 @@ void Announcements::buildAnnouncements() {
 
     const PrizeMessage trophyPrize =
         addPrizeMessage(layer(Layer::Effects), art::icons::counter_pile, "Counters", 2.75f);
-    trophyPrize.heading.text = "TROPHY PRIZE";
+    trophyPrize.heading.text = "YOU WON!"; // For a trophy, or for a full set of cards.
     mensajePremioTrofeos = &trophyPrize.root;
     mensajePremioTrofeosText = &trophyPrize.amount;
 }

@@ -8,8 +8,9 @@ namespace brinkfall {
 
 PrizeMessage addPrizeMessage(Widget& parent, Picture picture, std::string caption, float seconds) {
     const auto [root, body] = addFleeting(parent, Place::centre(0, 0, 900, 900));
-    // The dark halo keeps it legible over a table full of coins.
-    body.add<Image>(Place::centre(0, 40, 1300, 1300), art::kit::glow, palette::night);
+    // The dark halo keeps it legible over a table full of coins or a page of cards.
+    for (const float side : {1700.f, 1300.f})
+        body.add<Image>(Place::centre(0, 40, side, side), art::kit::glow, palette::night);
     addRays(body, Place::centre(0, -70, 940, 940), withAlpha(palette::gold, 0.8f));
     addConfettiOnShow(body, Place::centre(0, -70, 0, 0), confettiBurst());
     Image& icon = body.add<Image>(Place::centre(0, -70, 360, 360), picture);
