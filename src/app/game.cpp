@@ -32,13 +32,13 @@ Game::~Game() {
 void Game::advance(float seconds) {
     continueLoad();
     platform_->update();
-    if (!inBackground_)
+    if (!platform_->inBackground)
         stage_->advance(seconds);
     platform_->preferences.commit();
 }
 
 void Game::setInBackground(bool inBackground) {
-    if (std::exchange(inBackground_, inBackground) == inBackground)
+    if (std::exchange(platform_->inBackground, inBackground) == inBackground)
         return;
     mixer_.setSuspended(inBackground);
     if (inBackground)
@@ -59,7 +59,7 @@ float Game::loadProgress() const {
 }
 
 void Game::continueLoad() {
-    if (load_ == Load::None || inBackground_)
+    if (load_ == Load::None || platform_->inBackground)
         return;
     if (load_ == Load::Asked) {
         load_ = Load::Ready;

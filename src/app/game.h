@@ -46,7 +46,6 @@ private:
 
     enum class Load { None, Asked, Ready };
     Load load_ = Load::None;
-    bool inBackground_ = false;
 };
 
 } // namespace brinkfall

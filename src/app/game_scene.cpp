@@ -1,6 +1,7 @@
 #include "app/game_scene.h"
 
 #include "game/ads/ad_components.h"
+#include "game/ads/social_sdk.h"
 #include "game/boosters/booster_inventory_panel.h"
 #include "game/cards/cards_panel.h"
 #include "game/challenge/gift_box.h"
@@ -9,6 +10,7 @@
 #include "game/config/startup_gate.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/pit_effects.h"
+#include "game/kit/layers.h"
 #include "game/machine/cabinet_view.h"
 #include "game/machine/debug_panel.h"
 #include "game/machine/machine_script.h"
@@ -19,8 +21,10 @@
 #include "game/plinko/plinko_game.h"
 #include "game/prompts/notification_system.h"
 #include "game/prompts/save_notice.h"
+#include "game/screen/notch.h"
 #include "game/shop/purchase_manager.h"
 #include "game/shop/shop_panel.h"
+#include "game/startup/panel_reset.h"
 #include "game/state/services.h"
 #include "game/tutorial/tutorial.h"
 #include "game/wheels/wheel_systems.h"
@@ -73,12 +77,15 @@ struct GameScene::Components : Core {
     AdComponents ads;
     MyIAPManager purchaseManager;
     NotificationSystem reminders;
+    FacebookSDK socialSdk;
+    IphoneNotch notch{{canvas.topStrip, &layer(Layer::SideGames), &layer(Layer::Panels), &layer(Layer::Shop)}};
     SaveNotice saveNotice;
 };
 
 GameScene::GameScene() : components_(std::make_unique<Components>()) {
     FirebaseTarvo& gate = components_->startupGate;
     machine().fireTarvo = &gate;
+    fixAndroidAppUpdate({canvas().cooldownPanel}, *canvas().tapadorUniversal);
     machine().Start();
     components_->remoteKeys.Start();
     gate.Start();

@@ -48,4 +48,8 @@ std::string findAssets() {
     throw std::runtime_error("The game's pictures and sounds are missing from " + installed.string() + ".");
 }
 
+std::string findIcon() {
+    return findAssets() + "/art/app/icon.png";
+}
+
 } // namespace brinkfall

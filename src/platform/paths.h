@@ -22,5 +22,7 @@ Paths findPaths(const std::optional<std::string>& dataDir);
 /// The folder of the pictures, sounds and fonts: beside the program in a build tree, or under its prefix once it is
 /// installed. Throws `std::runtime_error` when it is in neither place.
 std::string findAssets();
+/// The game's icon, as a PNG file among the assets.
+std::string findIcon();
 
 } // namespace brinkfall

@@ -8,6 +8,7 @@ void Platform::update() {
     if (headless)
         http->waitForAnswers(frameSeconds);
     mailbox.deliver();
+    notifications->update();
     analytics->flush();
 }
 

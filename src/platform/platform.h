@@ -7,6 +7,7 @@
 #include "platform/consent.h"
 #include "platform/device.h"
 #include "platform/http.h"
+#include "platform/notifications.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
 #include "platform/remote_config.h"
@@ -27,6 +28,8 @@ struct Platform {
     std::string appVersion;
     /// There is no display, sound device or player: nothing may reach the desktop.
     bool headless = false;
+    /// The game is minimised, or closing.
+    bool inBackground = false;
 
     Preferences preferences;
     Mailbox mailbox;
@@ -37,6 +40,7 @@ struct Platform {
     std::unique_ptr<RemoteConfig> remoteConfig;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Store> store;
+    std::unique_ptr<Notifications> notifications;
 
     // The game scene lends these, for as long as it lasts, to services that cannot draw.
     AdScreen* adScreen = nullptr;

@@ -1,5 +1,8 @@
 #include "platform/window.h"
 
+#include "engine/render/bitmap.h"
+#include "platform/paths.h"
+
 #include <SDL.h>
 
 #include <stdexcept>
@@ -7,7 +10,7 @@
 namespace brinkfall {
 namespace {
 
-constexpr int longestWaitMs = 250;
+constexpr int restMs = 100;
 
 [[noreturn]] void fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ").");
@@ -25,16 +28,26 @@ glm::ivec2 portraitSize() {
     return {sixteenths * 9, sixteenths * 16};
 }
 
+void setIcon(SDL_Window* window) {
+    Bitmap icon = readPng(findIcon());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 } // namespace
 
 Window::Window(const char* title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     startVideo();
     // With no display SDL falls back to a driver that shows nothing, and the game would run unseen.
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("The game could not reach a display.");
     open(title, portraitSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    setIcon(window_);
     SDL_SetWindowMinimumSize(window_, 270, 480);
     SDL_GL_SetSwapInterval(1);
 }
@@ -52,10 +65,11 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Events Window::poll(bool wait) {
+Window::Events Window::poll(bool rest) {
     using Kind = InputEvent::Kind;
-    if (wait)
-        SDL_WaitEventTimeout(nullptr, longestWaitMs);
+    // SDL's own wait spins a thousand times a second once a game controller is plugged in.
+    if (rest)
+        SDL_Delay(restMs);
 
     // SDL reports the first finger as the left mouse button.
     Events events;

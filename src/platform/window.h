@@ -23,8 +23,8 @@ public:
     explicit Window(glm::ivec2 pixels);
     ~Window();
 
-    /// With `wait`, sleeps until something happens or a quarter of a second has passed.
-    Events poll(bool wait);
+    /// With `rest`, sleeps for a tenth of a second first.
+    Events poll(bool rest);
     bool minimised() const;
     glm::ivec2 pixels() const;
     void present();

@@ -4,6 +4,7 @@
 #include "engine/scene/shapes.h"
 #include "game/kit/kit.h"
 #include "game/kit/scenery.h"
+#include "game/screen/aspect.h"
 #include "game/state/services.h"
 
 namespace brinkfall {
@@ -95,6 +96,7 @@ GiftBoxView::GiftBoxView()
     camera.name = "giftBox";
     camera.position = {0, 5.6f, 13.2f};
     camera.target = {0, 1.9f, 0};
+    DetectaAspecto(camera, CameraRole::challengerComplete);
 }
 
 void GiftBoxView::prepare(const DayPrizes& prizes, int dayIndex) {

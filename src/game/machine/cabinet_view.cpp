@@ -6,6 +6,7 @@
 #include "engine/scene/sparks.h"
 #include "game/kit/parts.h"
 #include "game/machine/cabinet_body.h"
+#include "game/screen/aspect.h"
 #include "game/state/kinds.h"
 #include "game/state/services.h"
 
@@ -224,6 +225,7 @@ CabinetView buildCabinet() {
     camera.position = cameraPosition;
     camera.target = cameraTarget;
     camera.fieldOfView = cameraFieldOfView;
+    DetectaAspecto(camera, CameraRole::machine);
 
     Node& root = scene.root;
     const Lamps lamps;

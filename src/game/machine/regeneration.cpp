@@ -72,7 +72,9 @@ void openWelcomeBack(int gain) {
 
 void remind(Reminder reminder, double inSeconds) {
     const TituloTexto& text = Estatica.titulosMensajesOffline[indexOf(reminder)];
-    machine().notifications->SendNotification(text.titulo, text.texto, nowMillis() + std::int64_t(inSeconds * 1000));
+    machine().notifications->SendNotification({.title = std::string(text.titulo),
+                                               .body = std::string(text.texto),
+                                               .deliveryTime = nowMillis() + std::int64_t(inSeconds * 1000)});
 }
 
 } // namespace

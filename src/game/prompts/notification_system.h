@@ -1,9 +1,7 @@
 #pragma once
 
 #include "engine/core/action.h"
-
-#include <cstdint>
-#include <string_view>
+#include "platform/notifications.h"
 
 namespace brinkfall {
 
@@ -11,10 +9,16 @@ namespace brinkfall {
 class NotificationSystem : Pinned {
 public:
     NotificationSystem();
-    /// `deliveryTime` is in milliseconds since 1970.
-    void SendNotification(std::string_view title, std::string_view body, std::int64_t deliveryTime);
+    ~NotificationSystem();
+
+    /// One that names no channel goes to the game's default channel.
+    std::optional<Notifications::Id> SendNotification(Notification notification);
+    void CancelPendingNotificationItem(Notifications::Id pending);
     /// Dismisses the reminders on display. Those still to come stay scheduled.
     void IntentaMatarNotificacion();
+
+private:
+    Notifications& manager;
 };
 
 } // namespace brinkfall

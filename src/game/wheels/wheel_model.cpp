@@ -4,6 +4,7 @@
 #include "engine/scene/sign.h"
 #include "engine/scene/sparks.h"
 #include "game/kit/kit.h"
+#include "game/screen/aspect.h"
 #include "game/state/services.h"
 
 namespace brinkfall {
@@ -37,6 +38,7 @@ WheelModel::WheelModel(Scene& scene, const WheelLook& look, const WheelRows& row
     camera.position = {look.x, 1.3f, 17.9f};
     camera.target = {look.x, 0.02f, 0};
     camera.fieldOfView = 30;
+    DetectaAspecto(camera, CameraRole::spinner);
 
     spinnerHit = &root_.add<HitBox>("wheel", Vec3(0), Vec3(12, 16, 0.4f));
     botonSpin = &body_.hub;

@@ -15,6 +15,16 @@ constexpr std::size_t idLength = 16;
 
 } // namespace
 
+DesktopDevice::DesktopDevice(const Platform& platform) : platform_(platform) {
+    if (!platform.headless)
+        rumble_.emplace();
+}
+
+void DesktopDevice::vibrate() {
+    if (rumble_)
+        rumble_->buzz();
+}
+
 bool DesktopDevice::isOnline() const {
     return !platform_.settings.offline;
 }

@@ -1,6 +1,7 @@
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/house_ads.h"
 #include "platform/desktop/json_remote_config.h"
 #include "platform/desktop/local_consent.h"
@@ -27,6 +28,8 @@ std::unique_ptr<Platform> makeDesktopPlatform(const PlatformOptions& options) {
     platform->remoteConfig = std::make_unique<JsonRemoteConfig>(*platform);
     platform->analytics = std::make_unique<AnalyticsFile>(paths.data);
     platform->store = std::make_unique<SandboxStore>(*platform);
+    platform->notifications =
+        std::make_unique<DesktopNotifications>(options.clock, options.headless ? nullptr : showDesktopPopup);
     return platform;
 }
 

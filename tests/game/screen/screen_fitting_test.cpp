@@ -1,0 +1,29 @@
+#include "game/screen/aspect.h"
+#include "game/screen/notch.h"
+
+#include <gmock/gmock.h>
+
+namespace brinkfall {
+namespace {
+
+TEST(ScreenFitting, TheLensFollowsTheScreensShape) {
+    EXPECT_EQ(lensFor(CameraRole::machine, 2340.f / 1080), 51);
+    EXPECT_EQ(lensFor(CameraRole::machine, 1920.f / 1080), 50);
+    EXPECT_EQ(lensFor(CameraRole::machine, 4.f / 3), 49);
+    EXPECT_EQ(lensFor(CameraRole::spinner, 9.f / 16), 44);
+}
+
+TEST(ScreenFitting, TheExtraMoveGrowsWithTheNotchUpToItsCap) {
+    const auto extra = [](DynamicNotch rule, float top) {
+        return rule.GetDynamicNotchExtraDownPx({.screenHeight = 2400, .top = top});
+    };
+    EXPECT_FLOAT_EQ(extra({}, 100), 18);
+    EXPECT_FLOAT_EQ(extra({}, 150), 36);
+    EXPECT_FLOAT_EQ(extra({}, 300), 80);
+    EXPECT_FLOAT_EQ(extra({.dynamicNotchMaxExtraDownPx = 0}, 300), 186);
+    EXPECT_FLOAT_EQ(extra({.dynamicNotchUsarProfundidadReal = false}, 300), 18);
+    EXPECT_FLOAT_EQ(extra({.dynamicNotchBaselineTopUnsafePxOverride = 140}, 150), 28);
+}
+
+} // namespace
+} // namespace brinkfall
