@@ -33,10 +33,12 @@ private:
 } // namespace
 
 void runInWindow(const std::optional<std::string>& dataDir) {
+    // What may be missing is looked for first, so that a game that cannot run leaves the save alone.
+    const std::string assets = findAssets();
+    Window window(gameTitle);
+    Renderer renderer(assets);
     SystemClock clock;
     Game game({.clock = clock, .dataDir = dataDir}, std::random_device()());
-    Window window(gameTitle);
-    Renderer renderer(findAssets());
 
     for (FramePacer pacer;;) {
         const float seconds = pacer.nextFrame();
