@@ -1,3 +1,4 @@
+#include "game/cards/cards.h"
 #include "game/levels/level_rewards.h"
 #include "game/state/progress.h"
 #include "support/journey.h"
@@ -32,6 +33,17 @@ protected:
 
     int piecesEverSeen() const { return state().pieces + state().won + state().lost; }
 };
+
+TEST_F(LevelUpJourney, TheLevelThatUnlocksCardsAwardsTheFirstOne) {
+    rigRewards(SpecialCounterKind::Counter);
+    playUpTo(3);
+    EXPECT_FALSE(_Cartas.hasUnseenCard());
+    click("levelUpPanelButton");
+    click("wallsButton");
+    waitUntilFree();
+    waitUntil([] { return _Cartas.hasUnseenCard(0); });
+    waitUntil([this] { return sees("new card!"); }, 1);
+}
 
 struct BoosterLevel {
     int level;
