@@ -156,12 +156,8 @@ TEST_F(ChallengeJourney, AFiniteChallengeEndsWithItsSeventhDay) {
 }
 
 TEST_F(Journey, TheLevelUpThatUnlocksTheChallengeLeadsThroughItBackToTheMachine) {
-    saveVeteran(challengeUnlockLevel - 1, {{"totalExp", LevelProgress().levelTable[challengeUnlockLevel].exp - 1}});
+    saveAboutToReach(challengeUnlockLevel);
     start();
-    for (int taps = 0; taps < 50 && !state().paused; ++taps) {
-        player().tap(target("glass"));
-        wait(0.5);
-    }
     for (const char* button : {"levelUpPanelButton", "challengeMenuButton", "dailyChallengeButton"})
         click(button);
     wait(1);

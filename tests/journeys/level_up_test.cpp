@@ -20,13 +20,9 @@ protected:
 
     /// Starts one point of experience short of a level index, and plays until its window can be left.
     void playUpTo(int level, bool boughtAllBoosters = false) {
-        saveVeteran(level - 1, {{"totalExp", LevelProgress().levelTable[level].exp - 1},
-                                {"b_ComproDesbloqueoBoosters", int(boughtAllBoosters)}});
+        saveAboutToReach(level);
+        save({{"b_ComproDesbloqueoBoosters", int(boughtAllBoosters)}});
         start();
-        for (int taps = 0; taps < 50 && !state().paused; ++taps) {
-            player().tap(target("glass"));
-            wait(0.5);
-        }
         waitUntil([this] { return canClick("levelUpPanelButton"); });
         wait(0.5);
     }

@@ -1,5 +1,6 @@
 #include "support/journey.h"
 
+#include "game/state/progress.h"
 #include "platform/desktop/save_file.h"
 
 #include <fmt/core.h>
@@ -36,6 +37,13 @@ void Journey::saveVeteran(int level, const StoredValues& more) {
           {"indexTutorial", 4},
           {"tutorialesNoLinealesCompletos", R"({"Items":[0,1,2,3,4,5,6,7,8]})"}});
     save(more);
+}
+
+void Journey::saveAboutToReach(int level) {
+    std::string column;
+    for (int i = 0; i < 7; ++i)
+        column += fmt::format("{}normalCoin|0|none|5.5&1.03&{}|90&0&0|0&0&0|True|True", i ? ";" : "", 3.3 - 0.335 * i);
+    saveVeteran(level - 1, {{"totalExp", LevelProgress().levelTable[level].exp - 1}, {"gamePhysics", column}});
 }
 
 void Journey::saveNoTable() {
@@ -75,7 +83,8 @@ void Journey::quit(double secondsAway) {
 void Journey::waitUntil(const std::function<bool()>& holds, double limitSeconds) {
     for (int frames = 0; !holds(); ++frames) {
         if (frames > limitSeconds * 60)
-            throw std::runtime_error(fmt::format("Still waiting after {} s. {}", limitSeconds, describeScreen()));
+            throw std::runtime_error(
+                fmt::format("Still waiting after {} s. {}", limitSeconds, player_->describeScreen()));
         player_->runFrame();
     }
 }
@@ -104,16 +113,6 @@ void Journey::click(std::string_view button) {
 Vec2 Journey::target(std::string_view name) {
     waitUntil([&] { return find(player_->targets(), name).has_value(); });
     return *find(player_->targets(), name);
-}
-
-std::string Journey::describeScreen() const {
-    std::string text = "View: " + state().view + ". Buttons:";
-    for (const Spot& button : player_->buttons())
-        text += ' ' + button.name;
-    text += ". Texts:";
-    for (const std::string& words : player_->texts())
-        text += " \"" + words + '"';
-    return text;
 }
 
 } // namespace brinkfall

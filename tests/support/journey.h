@@ -17,6 +17,8 @@ protected:
     /// A save of someone who is past the tutorial, at this level index, and has already seen today's openers. The table
     /// is empty, so that nothing is won by itself.
     void saveVeteran(int level, const StoredValues& more = {});
+    /// A veteran one point of experience short of a level index, whose first stroke of the plate wins a Counter.
+    void saveAboutToReach(int level);
     /// Takes the table out of the save, so that the next start lays the first heap.
     void saveNoTable();
     /// Writes remote_config.json.
@@ -48,8 +50,6 @@ protected:
     PlayerOptions options{.dataDir = folder.path()};
 
 private:
-    std::string describeScreen() const;
-
     std::unique_ptr<Player> player_;
 };
 

@@ -88,6 +88,16 @@ PlayState Player::state() const {
     return playState(game_->stage());
 }
 
+std::string Player::describeScreen() const {
+    std::string text = "View: " + state().view + ". Buttons:";
+    for (const Spot& button : buttons())
+        text += ' ' + button.name;
+    text += ". Texts:";
+    for (const std::string& words : texts())
+        text += " \"" + words + '"';
+    return text;
+}
+
 Renderer& Player::draw() {
     if (!renderer_) {
         window_ = std::make_unique<Window>(size_);

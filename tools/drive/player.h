@@ -73,6 +73,8 @@ public:
     std::vector<Spot> targets() const;
     std::vector<std::string> texts() const;
     PlayState state() const;
+    /// The view, the buttons and the texts in one line, for a failure's message.
+    std::string describeScreen() const;
 
     /// Draws the frame.
     Renderer& draw();

@@ -52,6 +52,8 @@ void Hud::buildLevelBar() {
     levelPanel = &topStrip->add(Place::topLeft(168, rowY, 312, 120));
     const ProgressBar bar = addProgressBar(*levelPanel, Place::right(-120, 0, 240, 62));
     levelBar = &bar.fill;
+    // It starts at the rosette's edge, so that the first experience already shows.
+    static_cast<Place&>(*levelBar) = Place::fill(26, 4, 4, 4);
     expText = &bar.label;
     static_cast<Place&>(*expText) = Place::fill(44, 8, 14, 8);
     efectoBarraNivel = &bar.root.add<AnimaSpriteUI>(

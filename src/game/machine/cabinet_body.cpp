@@ -21,7 +21,7 @@ constexpr float railFrontY = bedTop + 0.12f;
 
 constexpr float marqueePlayY = 6.15f;
 constexpr Vec2 marqueeSize{4.1f, 0.854f};
-constexpr Vec3 marqueeFoot{middleX, stripPanel.max.y + 0.3f, boardZ + 0.62f};
+constexpr Vec3 marqueeFoot{middleX, boardTop + 0.02f, boardZ + 0.62f};
 constexpr float marqueeLean = -16;
 
 constexpr Vec2 fasciaSize{outerWidth + 0.1f, (outerWidth + 0.1f) * 44 / 440};
@@ -51,11 +51,17 @@ void addBoard(Node& root, Mesh& brass, Mesh& lacquer) {
         tube({rampHead + underRail, rampFoot + underRail, Vec3(bedLeft - trimRadius, sideWall.max.y, slotZ + 0.06f)},
              0.04f)));
 
+    for (const Vec3 stud : studs)
+        brass.add(lathe({{0.06f, 0}, {0.035f, 0.02f}, {0.035f, 0.1f}, {0, 0.125f}}, 10)
+                      .turn({90, 0, 0})
+                      .move({stud.x, stud.y, boardZ}));
+
     // The chute that lays Counters flat, and the scraper under it.
     const float toeZ = boardZ + chuteDepth;
     const Vec3 head{bedLeft, chuteToeY + chuteDepth, boardZ};
     const Vec3 toe{bedLeft, chuteToeY, toeZ};
-    brass.add(quad(head, mirrored(head), mirrored(toe), toe).tint(rgb(0xE0D0C0)));
+    lacquer.add(quad(head, mirrored(head), mirrored(toe), toe).shade(head, rgb(0x8070A0), toe, white));
+    brass.add(tube({toe, mirrored(toe)}, 0.022f));
     lacquer.add(facingFront(bedLeft, plateTop, chuteToeY, toeZ).tint(rgb(0x604070)));
 }
 

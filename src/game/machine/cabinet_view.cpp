@@ -177,13 +177,13 @@ Sparks& addBurst(Node& root) {
 } // namespace
 
 void PinLight::show(int phase, CharmColor color) {
-    constexpr std::array whiteness{0.f, 0.1f, 0.5f, 1.f};
-    constexpr std::array haloSize{0.f, 0.42f, 0.6f, 0.85f};
+    constexpr std::array whiteness{0.f, 0.f, 0.4f, 1.f};
+    constexpr std::array haloSize{0.f, 0.25f, 0.36f, 0.5f};
     const Color tint = glm::mix(charmTints.at(size_t(color)), palette::bulb, whiteness.at(phase));
-    bulb.material.color = phase == 0 ? rgb(0x8878C0) : tint;
+    bulb.material.color = phase == 0 ? rgb(0x584898) : tint;
     bulb.material.glow = phase == 0 ? 0 : 1;
     halo.active = phase > 0;
-    halo.material.color = tint;
+    halo.material.color = withAlpha(tint, 0.5f);
     halo.scale = Vec3(haloSize.at(phase));
 }
 

@@ -18,6 +18,10 @@ constexpr float restingSpeed = 0.01f;
 /// fall alike, and none stays balanced.
 constexpr float pinScatter = 0.1f;
 
+/// The chute is padded: it lets a Counter go no faster than this, which then stays on the plate instead of skidding
+/// off.
+constexpr float chuteSpeed = 0.9f;
+
 /// A handler of bodies that sees only the pieces in play.
 auto forPieces(auto handle) {
     return [handle](Body& body) {
@@ -33,6 +37,12 @@ bool rings(const CoinScript& piece) {
 void scatter(CoinScript& piece) {
     const Vec3 sideways{rng().range(-pinScatter, pinScatter), 0, 0};
     piece.rb.setVelocity(piece.rb.velocity() + sideways, piece.rb.angularVelocity());
+}
+
+void brake(CoinScript& piece) {
+    if (const float speed = glm::length(piece.rb.velocity()); speed > chuteSpeed)
+        piece.rb.setVelocity(piece.rb.velocity() * (chuteSpeed / speed),
+                             piece.rb.angularVelocity() * (chuteSpeed / speed));
 }
 
 void tapOnMetal(Body&) {
@@ -91,6 +101,7 @@ void Table::addCollector(table::Block block, CoinCollector collector) {
 }
 
 void Table::watchLandings() {
+    bodies.chute->onContactStay = forPieces(brake);
     bodies.world.addZone(table::plateZone.min, table::plateZone.max).onEnter = forPieces([](CoinScript& piece) {
         if (rings(piece))
             _Sound.PlayOneShot(Sound::PlateTouch);
@@ -104,6 +115,16 @@ void Table::watchLandings() {
 }
 
 void Table::watchPins() {
+    for (Body* stud : bodies.studs) {
+        stud->onContactBegin = forPieces([](CoinScript& piece) {
+            scatter(piece);
+            tapOnMetal(piece.rb);
+        });
+        stud->onContactStay = forPieces([](CoinScript& piece) {
+            if (glm::length(piece.rb.velocity()) < restingSpeed)
+                scatter(piece);
+        });
+    }
     for (int strip = 1; strip <= 2; ++strip)
         for (PinScript& pin : machine().pinsOf(strip)) {
             Body& body = *bodies.pins[strip - 1][pin.index];

@@ -60,6 +60,13 @@ Body& TableBodies::addSlope(Vec3 head, Vec3 foot, float width) {
                           .friction = wallFriction});
 }
 
+Body& TableBodies::addPin(Vec3 centre) {
+    return world.addBody({.shape = Shape::disc(pinSize.radius, pinSize.thickness),
+                          .position = centre,
+                          .friction = wallFriction,
+                          .bounciness = pinBounciness});
+}
+
 void TableBodies::addCabinet() {
     const Block outerWall{lowest, {cabinetLeft, ceiling, highest.z}};
     const Block bedWall{{lowest.x, lowest.y, glassZ}, {bedLeft, ceiling, sideWallEnd}};
@@ -76,16 +83,15 @@ void TableBodies::addBoard() {
     const Vec3 chuteToe{middleX, chuteToeY, boardZ + chuteDepth};
     addBlock({lowest, {highest.x, ceiling, boardZ}}, wallFriction);
     addBlock({{lowest.x, glassBottom, glassZ}, {highest.x, ceiling, glassZ + glassThickness}}, wallFriction);
-    addSlope(chuteToe + Vec3(0, chuteDepth, -chuteDepth), chuteToe, cabinetRight - cabinetLeft);
+    chute = &addSlope(chuteToe + Vec3(0, chuteDepth, -chuteDepth), chuteToe, cabinetRight - cabinetLeft);
     addBlock({lowest, {highest.x, chuteToe.y, chuteToe.z}}, wallFriction); // The scraper.
 
     ramps = {&addSlope(rampHead, rampFoot, thick), &addSlope(mirrored(rampHead), mirrored(rampFoot), thick)};
     for (int strip = 1; strip <= 2; ++strip)
         for (int i = 0; i < pinsPerStrip; ++i)
-            pins[strip - 1][i] = &world.addBody({.shape = Shape::disc(pinSize.radius, pinSize.thickness),
-                                                 .position = pinPosition(strip, i),
-                                                 .friction = wallFriction,
-                                                 .bounciness = pinBounciness});
+            pins[strip - 1][i] = &addPin(pinPosition(strip, i));
+    for (const Vec3 centre : table::studs)
+        studs.push_back(&addPin(centre));
 }
 
 void TableBodies::addBoosters() {

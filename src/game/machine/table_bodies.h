@@ -27,12 +27,15 @@ struct TableBodies {
     MovingBody plate;
     std::array<MovingBody, 2> walls;
     std::array<MovingBody, 2> posts;
+    Body* chute;
     std::array<Body*, 2> ramps;
+    std::vector<Body*> studs;
     std::array<std::array<Body*, table::pinsPerStrip>, 2> pins;
 
 private:
     Body& addBlock(table::Block block, float friction, Motion motion = Motion::Static);
     Body& addSlope(Vec3 head, Vec3 foot, float width);
+    Body& addPin(Vec3 centre);
     void addCabinet();
     void addBoard();
     void addBoosters();

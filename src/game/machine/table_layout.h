@@ -103,8 +103,12 @@ inline constexpr std::array<Vec3, pinsPerStrip> stripPins{{
     {4.72f, 3.0f, slotZ},
     {5.24f, 2.78f, slotZ},
 }};
+/// Plain pins, which never light. They stand in the lanes between the others, so that no Counter falls straight
+/// through.
+inline constexpr std::array<Vec3, 4> studs{
+    {{middleX, 3.71f, slotZ}, {4.98f, 2.3f, slotZ}, {middleX, 2.3f, slotZ}, {6.02f, 2.3f, slotZ}}};
 /// The lit panel behind a strip's pins.
-inline constexpr Block stripPanel{{3.95f, 2.4f, boardZ}, {5.45f, 3.92f, boardZ}};
+inline constexpr Block stripPanel{{3.95f, 2.48f, boardZ}, {5.45f, 3.82f, boardZ}};
 
 /// Of pin `index` in strip 1 or 2.
 constexpr Vec3 pinPosition(int strip, int index) {

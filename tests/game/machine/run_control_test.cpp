@@ -51,9 +51,11 @@ TEST_F(RunControl, TheResetGivesANewGameThatPlays) {
     EXPECT_GE(state().pieces, 46);
 
     waitUntil([this] {
-        if (canClick("questionPanelbotones[0]"))
+        if (canClick("questionPanelbotones[0]")) {
             answer(true);
-        else if (!player().click("tutorialButton") && !player().targets().empty())
+            wait(2);
+        } else if (!player().click("tutorialButton") && !player().click("tutorialTipsButton") &&
+                   !player().targets().empty())
             player().tap(target("glass"));
         return state().dropped > 0;
     });

@@ -1,0 +1,130 @@
+#include "drive/player.h"
+#include "engine/render/renderer.h"
+#include "game/flow/panel_flows.h"
+#include "game/hud/canvas_controller.h"
+#include "game/machine/drop.h"
+#include "game/machine/machine_script.h"
+#include "game/machine/piece_pool.h"
+#include "game/state/services.h"
+#include "game/wheels/wheel_prizes.h"
+#include "game/wheels/wheel_systems.h"
+#include "platform/desktop/save_file.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace brinkfall {
+namespace {
+
+constexpr size_t piecesOnTable = 100;
+constexpr int openingFrames = 150;
+
+/// A game at a high level, past its openers, that stands on a full table.
+class PlayedGame {
+public:
+    PlayedGame() {
+        std::filesystem::create_directories(folder_);
+        SaveFile file(folder_);
+        file.load();
+        file.write({{"actualLevel", 19},
+                    {"indexTutorial", 4},
+                    {"tutorialesNoLinealesCompletos", R"({"Items":[4,5,6,7,8]})"},
+                    {"dailySpinnerHoy", "d1m3"},
+                    {"UpdateActualizacionV8", "activado"},
+                    {"PreguntaRespondidaHoy", "d1m3"},
+                    {"gamePhysics", ""},
+                    {"garraGamePrimeraVez", 1}},
+                   false);
+    }
+    ~PlayedGame() { std::filesystem::remove_all(folder_); }
+
+    std::unique_ptr<Player> start() const {
+        auto player = std::make_unique<Player>(PlayerOptions{.dataDir = folder_});
+        player->wait(4);
+        machine().pusher.paused = true;
+        for (int i = 0; _Pool.ingameCoins.size() < piecesOnTable; ++i, player->wait(0.05))
+            _Drop.Soltar({4.6f + float(i % 6) * 0.35f, 1.5f, 1.8f + float(i / 6 % 4) * 0.38f}, CounterDrop::Cascade);
+        machine().pusher.paused = false;
+        return player;
+    }
+
+private:
+    std::string folder_ = std::filesystem::temp_directory_path() / fmt::format("brinkfall-frames-{}", getpid());
+};
+
+double drawFrame(Player& player) {
+    const auto start = std::chrono::steady_clock::now();
+    player.runFrame();
+    player.draw().finish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A whole frame at 540 x 960. The targets are 16 ms, no frame over 50 ms while a screen opens, and 250 MB.
+void frame(benchmark::State& state, void (*open)()) {
+    const PlayedGame game;
+    const auto player = game.start();
+    drawFrame(*player);
+    drawFrame(*player);
+    open();
+    double slowest = 0;
+    for (int i = 0; i < openingFrames; ++i)
+        slowest = std::max(slowest, drawFrame(*player));
+    for (auto _ : state)
+        drawFrame(*player);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["slowest_opening_ms"] = slowest;
+    state.counters["draw_calls"] = player->draw().drawCalls();
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+}
+
+void openSpinningWheel() {
+    machine().PauseGame();
+    _Dailyspinner.AparecerDailySpinnerBoton();
+    jobs().after(2, [] { _Dailyspinner.csc->SpinnerLoop(); });
+}
+
+const std::pair<const char*, void (*)()> screens[] = {
+    {"machine", [] {}},
+    {"shop", [] { _Flow.Flow(_Flow.mainmenu_shop, 0); }},
+    {"boosters", [] { _Flow.Flow(_Flow.mainmenu_boosterinventory, 0); }},
+    {"collectionMenu", [] { _Flow.Flow(_Flow.mainmenu_subcollectionmenu, 0); }},
+    {"charms", [] { canvas().OpenCharmStore(); }},
+    {"cards", [] { _Flow.Flow(_Flow.subcollectionmenu_cards, 0); }},
+    {"piggyBanks", [] { _Flow.Flow(_Flow.subcollectionmenu_piggybank, 0); }},
+    {"trophies", [] { _Flow.Flow(_Flow.subchallengemenu_trofeos, 0); }},
+    {"challenge", [] { canvas().OpenChallengePanel(); }},
+    {"levelUp", [] { machine().CheckLevelUp(10'000); }},
+    {"question", [] { machine().LlamarPreguntaDelDia(); }},
+    {"wheel", openSpinningWheel},
+    {"plinko", [] { machine().ActivateMiniGame(); }},
+    {"claw", [] { machine().ActivateGarraGame(false); }},
+};
+
+[[maybe_unused]] const bool registered = [] {
+    for (const auto& [name, open] : screens)
+        benchmark::RegisterBenchmark(fmt::format("frame/{}", name).c_str(), frame, open)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(120);
+    return true;
+}();
+
+/// A frame's work apart from physics and drawing. The target is 0.2 ms.
+void frameWithoutPhysicsOrDrawing(benchmark::State& state) {
+    const PlayedGame game;
+    const auto player = game.start();
+    machine().PauseGame();
+    for (auto _ : state)
+        player->runFrame();
+}
+BENCHMARK(frameWithoutPhysicsOrDrawing)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+} // namespace
+} // namespace brinkfall

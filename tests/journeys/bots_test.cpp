@@ -1,0 +1,60 @@
+#include "soak/bot.h"
+#include "soak/trials.h"
+#include "support/journey.h"
+
+namespace brinkfall {
+namespace {
+
+/// Short runs of what brinkfall-soak does at length. The bots and the trials throw when the game does not hold.
+struct Bots : Journey {
+    void saveAPlayedGame() {
+        saveVeteran(12);
+        Bot(options).playSensibly(30);
+    }
+};
+
+TEST_F(Bots, ANewPlayerGetsThroughTheTutorialAndTheFirstLevels) {
+    Bot bot(options);
+    bot.playSensibly(420);
+    EXPECT_GE(bot.state().level, 2);
+    EXPECT_THAT(bot.used(), testing::IsSupersetOf({"glass", "tutorialButton", "levelUpPanelButton"}));
+}
+
+TEST_F(Bots, RandomTapsNeverLeaveThePlayerStuck) {
+    saveVeteran(28, {{"tipsBank", 200}, {"counterBank", 500}});
+    Bot bot(options);
+    for (int round = 0; round < 6; ++round) {
+        bot.playAtRandom(60);
+        EXPECT_NO_THROW(bot.getBackToMachine());
+    }
+}
+
+TEST_F(Bots, TheSameSeedGivesTheSameRun) {
+    const auto tableAfterPlay = [this](std::uint64_t seed) {
+        const TempFolder fresh;
+        options = {.dataDir = fresh.path(), .seed = seed};
+        Bot(options).playSensibly(40);
+        return saved("gamePhysics");
+    };
+    const auto first = tableAfterPlay(7);
+    EXPECT_EQ(tableAfterPlay(7), first);
+    EXPECT_NE(tableAfterPlay(8), first);
+}
+
+TEST_F(Bots, AKillAtAnyMomentLeavesASaveThatLoads) {
+    saveVeteran(12);
+    EXPECT_NO_THROW(survivesKills(options, 6));
+}
+
+TEST_F(Bots, BadSavedValuesDoNotStopTheGame) {
+    saveAPlayedGame();
+    EXPECT_NO_THROW(survivesBadSavedValues(options, 30));
+}
+
+TEST_F(Bots, BadRemoteValuesDoNotStopTheGame) {
+    saveAPlayedGame();
+    EXPECT_NO_THROW(survivesBadRemoteValues(options, 70));
+}
+
+} // namespace
+} // namespace brinkfall

@@ -1,0 +1,165 @@
+#include "soak/bot.h"
+
+#include "game/machine/piece_pool.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace brinkfall {
+namespace {
+
+constexpr double patienceSeconds = 600;
+constexpr double secondsBetweenDrops = 0.5;
+
+bool nameHolds(const Spot& spot, std::initializer_list<std::string_view> words) {
+    return std::ranges::any_of(words, [&](std::string_view word) { return spot.name.find(word) != std::string::npos; });
+}
+
+bool leadsOut(const Spot& button) {
+    return nameHolds(button, {"ack", "lose", "ancel", "Atras", "errar", "Negar", "ontinue"});
+}
+
+bool undoesProgress(const Spot& button) {
+    return nameHolds(button, {"reset", "Reset"});
+}
+
+} // namespace
+
+Bot::Bot(PlayerOptions options)
+    : options_(std::move(options)), random_(options_.seed), player_(std::make_unique<Player>(options_)) {}
+
+void Bot::playSensibly(double seconds) {
+    for (const double end = secondsPlayed_ + seconds; secondsPlayed_ < end;) {
+        getBackToMachine();
+        if (state().counters == 0) {
+            buyCounters();
+        } else if (chance(0.015f)) {
+            const std::vector<Spot> buttons = player_->buttons();
+            click(random_.pick(buttons));
+        } else {
+            use(player_->targets().front());
+        }
+    }
+}
+
+void Bot::playAtRandom(double seconds) {
+    for (const double end = secondsPlayed_ + seconds; secondsPlayed_ < end;) {
+        std::vector<Spot> spots = player_->buttons();
+        for (const Spot& target : player_->targets())
+            spots.insert(spots.end(), 6, target);
+        const Vec2 point = spots.empty() || chance(0.15f) ? anywhere() : random_.pick(spots).position;
+
+        if (chance(0.002f))
+            restart(random_.range(0.f, 100'000.f));
+        else if (chance(0.01f))
+            player_->background(random_.range(0.f, 20'000.f));
+        else if (chance(0.15f))
+            swipe(point, anywhere());
+        else
+            for (int taps = chance(0.3f) ? 2 : 1; taps > 0; --taps)
+                player_->tap(point);
+        wait(chance(0.1f) ? 2 : random_.range(0.f, 0.6f));
+    }
+}
+
+void Bot::getBackToMachine() {
+    for (const double limit = secondsPlayed_ + patienceSeconds; !machineTakesTaps(); useTheScreen())
+        if (secondsPlayed_ > limit)
+            fail("stuck");
+}
+
+void Bot::restart(double secondsAway) {
+    options_.startMs = player_->clock().nowMs() + std::int64_t(secondsAway * 1000);
+    options_.seed = random_.next();
+    player_.reset();
+    player_ = std::make_unique<Player>(options_);
+    piecesBuilt_ = 0;
+}
+
+bool Bot::machineTakesTaps() const {
+    // Only the glass or the pin lighter's pins can be targets while the machine is free.
+    return state().free && !player_->targets().empty() && !player_->buttons().empty();
+}
+
+void Bot::useTheScreen() {
+    const std::vector<Spot> targets = player_->targets();
+    std::vector<Spot> buttons = player_->buttons();
+    std::erase_if(buttons, undoesProgress);
+    if (chance(0.3f) && std::ranges::any_of(buttons, leadsOut))
+        std::erase_if(buttons, [](const Spot& button) { return !leadsOut(button); });
+
+    if (!targets.empty() && (buttons.empty() || chance(0.8f)))
+        use(random_.pick(targets));
+    else if (!buttons.empty())
+        click(random_.pick(buttons));
+    else
+        wait(0.25);
+}
+
+void Bot::use(const Spot& target) {
+    used_.insert(target.name);
+    const Vec2 at = target.position;
+    if (target.name == "wheel") {
+        swipe(at + Vec2(0.15f, -0.06f), at + Vec2(0.15f, 0.1f));
+        wait(1);
+        player_->tap(at);
+    } else if (target.name == "clawButton") {
+        player_->press(at);
+        wait(random_.range(0.3f, 1.5f));
+        player_->release();
+    } else {
+        const float reach = target.name == "glass" || target.name == "plinko" ? 0.25f : 0;
+        player_->tap(at + Vec2(random_.range(-reach, reach), 0));
+    }
+    wait(secondsBetweenDrops);
+}
+
+void Bot::click(const Spot& button) {
+    used_.insert(button.name);
+    player_->tap(button.position);
+    // An answer of the quiz counts only once it has been left alone.
+    wait(nameHolds(button, {"question"}) ? 2 : 0.7);
+}
+
+void Bot::buyCounters() {
+    for (const char* button : {"botonPlus", "counters[2]", "sandboxBuy", "panelIA1Button"}) {
+        player_->click(button);
+        wait(2);
+    }
+}
+
+void Bot::swipe(Vec2 from, Vec2 to) {
+    constexpr int steps = 6;
+    player_->press(from);
+    for (int step = 1; step <= steps; ++step)
+        player_->move(glm::mix(from, to, float(step) / steps));
+    player_->release();
+}
+
+Vec2 Bot::anywhere() {
+    return {random_.range(0.f, 1.f), random_.range(0.f, 1.f)};
+}
+
+void Bot::wait(double seconds) {
+    player_->wait(seconds);
+    secondsPlayed_ += seconds;
+    inspect();
+}
+
+void Bot::inspect() {
+    const PlayState now = state();
+    if (now.counters < 0 || now.tips < 0)
+        fail("a bank is negative");
+    const size_t pieces = _Pool.ingameCoins.size() + _Pool.freeCoins.size() + _Pool.freeBigCoins.size() +
+                          _Pool.freeCharms.size() + _Pool.freeSpecialCounters.size() + _Pool.freeMartillos.size();
+    if (now.started && piecesBuilt_ != 0 && pieces != piecesBuilt_)
+        fail(fmt::format("the pools hold {} pieces of {}", pieces, piecesBuilt_));
+    piecesBuilt_ = now.started ? pieces : 0;
+}
+
+void Bot::fail(const std::string& what) const {
+    throw std::runtime_error(fmt::format("After {:.0f} s: {}. {}", secondsPlayed_, what, player_->describeScreen()));
+}
+
+} // namespace brinkfall

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "drive/player.h"
+#include "engine/core/random.h"
+
+#include <set>
+
+namespace brinkfall {
+
+/// Plays with nothing but what is on screen. It throws `std::runtime_error`, saying what it saw, when it cannot get
+/// back to a running machine, when a bank goes negative or when a piece goes missing from the pools.
+class Bot {
+public:
+    explicit Bot(PlayerOptions options);
+
+    /// Drops Counters, buys more when they run out, looks into a menu now and then, and sees through whatever opens.
+    void playSensibly(double seconds);
+    /// Taps, double-taps and swipes anywhere, minimises and restarts.
+    void playAtRandom(double seconds);
+    /// Plays on until the machine runs and takes a tap.
+    void getBackToMachine();
+    /// Closes the game, and starts it again this much later.
+    void restart(double secondsAway);
+
+    PlayState state() const { return player_->state(); }
+    double secondsPlayed() const { return secondsPlayed_; }
+    /// The names of the buttons and 3D things that it has used.
+    const std::set<std::string>& used() const { return used_; }
+
+private:
+    bool machineTakesTaps() const;
+    void useTheScreen();
+    void use(const Spot& target);
+    void click(const Spot& button);
+    void buyCounters();
+    void swipe(Vec2 from, Vec2 to);
+    Vec2 anywhere();
+    bool chance(float share) { return random_.range(0.f, 1.f) < share; }
+    void wait(double seconds);
+    void inspect();
+    [[noreturn]] void fail(const std::string& what) const;
+
+    PlayerOptions options_;
+    Random random_;
+    std::unique_ptr<Player> player_;
+    std::set<std::string> used_;
+    double secondsPlayed_ = 0;
+    size_t piecesBuilt_ = 0;
+};
+
+} // namespace brinkfall
