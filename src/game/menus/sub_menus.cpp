@@ -5,6 +5,7 @@
 #include "game/cards/cards.h"
 #include "game/challenge/challenge.h"
 #include "game/machine/machine_script.h"
+#include "game/trophies/achievements.h"
 
 #include <fmt/core.h>
 
@@ -35,7 +36,7 @@ int unlockLevelIndex(Feature feature) {
     case Feature::CardCollection: return _Cartas._UNLOCK_CARD_SYSTEM;
     case Feature::PiggyBank: return 6;
     case Feature::DailyChallenge: return 4;
-    case Feature::Trophies: return 11;
+    case Feature::Trophies: return trophyUnlockLevel;
     case Feature::ProSpinner: return 0;
     case Feature::Garra: return 8;
     case Feature::Events: break;

@@ -72,9 +72,17 @@ void loadBanksAndLevel() {
 /// Puts each stored record that is sound in the place of the one with its id, so that none can go missing.
 template <class Record>
 void loadById(std::string_view key, std::vector<Record>& records, int Record::*id, bool (*isSound)(const Record&)) {
-    for (const Record& stored : storedRecords<Record>(key).value_or(std::vector<Record>())) {
+    const auto text = storedText(key);
+    if (!text)
+        return;
+    const auto items = json_items::parse(*text);
+    if (!items)
+        return warnOfBadValue(key, *text);
+    for (const json_items::Item& item : *items) {
+        Record stored;
+        const bool readable = json_items::readElement(item, stored);
         const auto place = std::ranges::find(records, stored.*id, id);
-        if (place != records.end() && isSound(stored))
+        if (readable && place != records.end() && isSound(stored))
             *place = stored;
         else
             warnOfBadValue(key, JsonHelper.ToJson(std::array{stored}));

@@ -6,6 +6,9 @@
 
 namespace brinkfall {
 
+/// The level index from which the trophies count.
+inline constexpr int trophyUnlockLevel = 11;
+
 /// A trophy. Its target at level n is about threshold * n ^ powValue.
 struct AchievementDescription {
     int id;
@@ -21,11 +24,24 @@ struct AchievementDescription {
 struct Achievements {
     using Kind = Tipos_trofeos;
 
+    /// Appends a level-up to the queue, and saves it.
+    void AddColaDesbloqueo(Kind kind);
+    /// Takes the oldest level-up off the queue and presents it.
+    void ReproducirCola();
+    /// Whether the trophy has reached its target, and its level-up is neither queued nor under way.
+    bool isDue(Kind kind) const;
+    /// Gives the trophy its next level and saves the game. If what is left of its progress suffices, it queues again.
+    void raiseLevel(Kind kind);
+    void Save() const;
     /// Restores the queue of level-ups.
     void Load();
 
+    const AchievementDescription& describe(Kind kind) const { return _ACHIEVEMENT_DESCRIPTIONS.at(indexOf(kind)); }
+
     /// The level-ups that wait to be presented, oldest first.
     std::vector<Kind> colaDesbloqueo;
+    /// Is being presented and has yet to get its level. It stays in the stored queue until then.
+    std::optional<Kind> underWay;
 
     std::array<AchievementDescription, trophyCount> _ACHIEVEMENT_DESCRIPTIONS{{
         {1, "Counter collector", "Tip xx Counters into the Win Zone", 2, 50, 100, 1.55f, Kind::Counter_collector},

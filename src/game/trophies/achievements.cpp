@@ -1,0 +1,115 @@
+#include "game/trophies/achievements.h"
+
+#include "game/hud/canvas_controller.h"
+#include "game/machine/machine_script.h"
+#include "game/menus/badges.h"
+#include "game/state/estatica.h"
+#include "game/state/parsing.h"
+#include "game/state/services.h"
+#include "game/state/stored.h"
+#include "platform/preferences.h"
+
+#include <cmath>
+
+namespace brinkfall {
+namespace {
+
+constexpr std::string_view queueKey = "achievementsTrofeos";
+
+/// Each trophy's target is a multiple of its step.
+constexpr std::array<int, trophyCount> targetSteps{100, 5, 100, 1, 5, 10, 5, 10, 1, 10};
+/// A multiple of every step that leaves an int room for the rounding.
+constexpr double highestTarget = 2'000'000'000;
+
+} // namespace
+
+const AchievementDescription* TrophyProgress::GetAchievementDescriptionByID(int id) const {
+    const auto& trophies = _Achievements._ACHIEVEMENT_DESCRIPTIONS;
+    const auto found = std::ranges::find(trophies, id, &AchievementDescription::id);
+    return found == trophies.end() ? nullptr : &*found;
+}
+
+int TrophyProgress::GetCompletitionReward(int id) {
+    const AchievementDescription* trophy = GetAchievementDescriptionByID(id);
+    const AchievementStatus* status = GetAchievementStatus(id);
+    int reward = 0;
+    if (trophy && status)
+        addSaturating(reward, std::int64_t(trophy->completionRewardValue) * status->level);
+    return reward;
+}
+
+int TrophyProgress::GetTresholdAchievement(int id) {
+    const AchievementDescription* trophy = GetAchievementDescriptionByID(id);
+    const AchievementStatus* status = GetAchievementStatus(id);
+    if (!trophy || !status || trophy->threshold <= 0)
+        return 0;
+    const double exact = trophy->threshold * std::pow(double(status->level), double(trophy->powValue));
+    const int step = targetSteps[id - 1];
+    return (int(std::fmin(exact, highestTarget)) + step / 2) / step * step;
+}
+
+void Achievements::AddColaDesbloqueo(Kind kind) {
+    colaDesbloqueo.push_back(kind);
+    Save();
+}
+
+void Achievements::ReproducirCola() {
+    if (colaDesbloqueo.empty())
+        return;
+    underWay = colaDesbloqueo.front();
+    colaDesbloqueo.erase(colaDesbloqueo.begin());
+    machine().b_SubiendoLevelTrofeo = true;
+    machine().SubirLevelAchievement(*underWay);
+    Save();
+}
+
+bool Achievements::isDue(Kind kind) const {
+    const int id = describe(kind).id;
+    const int target = Estatica.GetTresholdAchievement(id);
+    // A target of nothing would be reached again after every level-up.
+    return target > 0 && Estatica.GetAchievementStatus(id)->exp >= target && underWay != kind &&
+           std::ranges::count(colaDesbloqueo, kind) == 0;
+}
+
+void Achievements::raiseLevel(Kind kind) {
+    const int id = describe(kind).id;
+    AchievementStatus& status = *Estatica.GetAchievementStatus(id);
+    // The target may have been raised since the trophy was queued.
+    status.exp = std::max(0, status.exp - Estatica.GetTresholdAchievement(id));
+    addSaturating(status.level, 1);
+    machine().SaveGame();
+
+    underWay.reset();
+    if (isDue(kind))
+        colaDesbloqueo.push_back(kind);
+    Save();
+}
+
+void Achievements::Save() const {
+    std::string text;
+    if (underWay)
+        text.append(wireText(*underWay)) += ',';
+    for (const Kind kind : colaDesbloqueo)
+        text.append(wireText(kind)) += ',';
+    prefs().setString(queueKey, text);
+}
+
+void Achievements::Load() {
+    colaDesbloqueo.clear();
+    underWay.reset();
+    const auto text = storedText(queueKey);
+    if (!text)
+        return;
+    for (const std::string_view name : split(*text, ',')) {
+        if (const Kind kind = fromWireText<Kind>(name).value_or(Kind::nulo); kind != Kind::nulo)
+            colaDesbloqueo.push_back(kind);
+        else if (!name.empty() && name != " ")
+            warnOfBadValue(queueKey, name);
+    }
+    // A presentation that was cut short has cleared the badge already.
+    if (!colaDesbloqueo.empty() && _CanvasNotificacion.notificacionesTrofeos == 0)
+        _Events.TrofeosDisponibles();
+    canvas().PaintAchievementPanel();
+}
+
+} // namespace brinkfall

@@ -1,0 +1,40 @@
+#include "game/trophies/trophy_progress.h"
+
+#include "engine/core/log.h"
+#include "game/hud/canvas_controller.h"
+#include "game/machine/machine_script.h"
+#include "game/menus/badges.h"
+#include "game/state/estatica.h"
+#include "game/state/services.h"
+#include "game/trophies/achievements.h"
+
+namespace brinkfall {
+
+void MachineTrophies::AgregarProgresoAchievement(Tipos_trofeos kind, int amount) {
+    if (machine().actualLevel.lvl < trophyUnlockLevel || kind == Tipos_trofeos::nulo)
+        return;
+    const int id = _Achievements.describe(kind).id;
+    AchievementStatus& status = *Estatica.GetAchievementStatus(id);
+    status.AddExp(amount);
+    logDebug("V6 : ADD Achievement : {} {}/{}", wireText(kind), status.exp, Estatica.GetTresholdAchievement(id));
+    if (!_Achievements.isDue(kind))
+        return;
+    canvas().PaintAchievementPanel();
+    _Events.TrofeosDisponibles();
+    _Achievements.AddColaDesbloqueo(kind);
+}
+
+void MachineTrophies::SubirLevelAchievement(Tipos_trofeos kind) {
+    jobs().restart("TagRunAchivementLevelUp", 0, [this, kind] { ActivateLevelUpAchievement(kind); });
+}
+
+void MachineTrophies::ActivateLevelUpAchievement(Tipos_trofeos kind) {
+    machine().PauseGame();
+    canvas().DetenerPoolAnimation();
+    b_SubiendoLevelTrofeo = false;
+    Estatica.b_pauseGamePorLevelUpAchievement = true;
+    Estatica.b_OtherGameSpecialCounterActived = true;
+    canvas().OpenAchivementsEspecial(TrophyPresentation::LevelUp, kind);
+}
+
+} // namespace brinkfall
