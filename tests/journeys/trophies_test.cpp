@@ -1,3 +1,4 @@
+#include "engine/ui/scroll_view.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/badges.h"

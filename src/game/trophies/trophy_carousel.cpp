@@ -20,17 +20,15 @@ constexpr float sight = 2.1f;
 
 /// From under the header to the list, across the whole canvas.
 Place showcase() {
-    return {{0, 0},
-            {1, 0.5f},
-            {0, (Page::headerHeight + trophyShelfFoot) / 2},
-            {0, trophyShelfFoot - Page::headerHeight}};
+    return {
+        {0, 0}, {1, 0.5f}, {0, (Page::headerHeight + trophyShelfFoot) / 2}, {0, trophyShelfFoot - Page::headerHeight}};
 }
 
 } // namespace
 
 TrophyCarousel::TrophyCarousel(Widget& page, std::function<void(int)> onTitleClick, Action onLeave)
-    : trofeoSystem(stage().addScene()), camera(stage().addCamera(trofeoSystem)),
-      luzTrofeo(addTrophyWall(trofeoSystem)), scrollRectTrofeos(page.add<ScrollView>(showcase(), Axis::Horizontal, 0.f)),
+    : trofeoSystem(stage().addScene()), camera(stage().addCamera(trofeoSystem)), luzTrofeo(addTrophyWall(trofeoSystem)),
+      scrollRectTrofeos(page.add<ScrollView>(showcase(), Axis::Horizontal, 0.f)),
       tapadorScroll(addTrophyVignette(page, showcase())), efectoTapadorTrofeo(addTrophyFlash(page)),
       buttonTrofeoTitle(scrollRectTrofeos.add<Button>(Place::bottom(0, -96, 760, 190), "buttonTrofeoTitle")),
       textTrofeoTitle(addRibbon(buttonTrofeoTitle, Place::centre(0, 0, 760, 190), "").label),

@@ -33,9 +33,9 @@ public:
     std::array<TrofeoController*, trophyCount> trofeosGO{};
     Widget& luzTrofeo; ///< The light behind the trophy in the middle.
     ScrollView& scrollRectTrofeos;
-    Widget& tapadorScroll;        ///< Dims the other trophies and takes the drags during a level-up.
+    Widget& tapadorScroll;       ///< Dims the other trophies and takes the drags during a level-up.
     Widget& efectoTapadorTrofeo; ///< The flash that hides the change of model. It plays when it is switched on.
-    float xTrofeos = 0;           ///< Where the camera is along the shelf.
+    float xTrofeos = 0;          ///< Where the camera is along the shelf.
 
 private:
     void watchPlayer();

@@ -19,8 +19,7 @@ constexpr std::array<float, trophyCount> rowPositions{1, 0.847f, 0.694f, 0.499f,
 
 ScrollView& addScrollView(Widget& page, float top) {
     Widget& area = page.add<Image>(Place{{0, 0.5f}, {1, 1}, {0, top / 2}, {0, -top}}, art::kit::page);
-    ScrollView& view =
-        area.add<ScrollView>(Place::fill(), Axis::Vertical, rowPitch * trophyCount + 2 * listMargin);
+    ScrollView& view = area.add<ScrollView>(Place::fill(), Axis::Vertical, rowPitch * trophyCount + 2 * listMargin);
     area.add<Image>(Place::topStrip(0, 16), palette::ink).add<Image>(Place::fill(0, 3, 0, 5), palette::brass);
     return view;
 }
@@ -32,7 +31,8 @@ TrophyRow addRow(Widget& list, int index) {
     marker.active = false;
     addMedal(row, Place::left(104, 0, 160, 160), trophy.tipoTrofeo);
     row.add<Label>(Place::topLeft(490, 46, 570, 60), std::string(trophy.title), type::title.sized(48), Align::Left);
-    Label& description = row.add<Label>(Place::topLeft(595, 96, 780, 48), "", type::body.sized(34).colored(white), Align::Left);
+    Label& description =
+        row.add<Label>(Place::topLeft(595, 96, 780, 48), "", type::body.sized(34).colored(white), Align::Left);
     Label& level = row.add<Label>(Place::topRight(-130, 46, 200, 60), "", type::prize.sized(46), Align::Right);
 
     const ProgressBar progress = addProgressBar(row, Place::topLeft(598, 150, 786, barHeight));

@@ -57,7 +57,11 @@ Mesh star(float radius) {
 
 /// Its foot is at height 0, and the bowl starts at `length`.
 Mesh stem(float length) {
-    return lathe({{0.15f, 0}, {0.14f, 0.025f}, {0.05f, 0.055f}, {0.035f, length * 0.6f}, {0.07f, length * 0.8f},
+    return lathe({{0.15f, 0},
+                  {0.14f, 0.025f},
+                  {0.05f, 0.055f},
+                  {0.035f, length * 0.6f},
+                  {0.07f, length * 0.8f},
                   {0.04f, length}},
                  14);
 }
@@ -67,13 +71,25 @@ Mesh stem(float length) {
 Mesh bowl() {
     constexpr float r = bowlRadius;
     constexpr float h = bowlHeight;
-    return lathe({{0.04f, 0}, {0.13f, 0.04f}, {0.19f, 0.12f}, {r - 0.015f, 0.25f}, {r, h - 0.04f},
-                  {r + 0.025f, h - 0.025f}, {r + 0.025f, h}, {r - 0.01f, h}, {0, h - 0.15f}});
+    return lathe({{0.04f, 0},
+                  {0.13f, 0.04f},
+                  {0.19f, 0.12f},
+                  {r - 0.015f, 0.25f},
+                  {r, h - 0.04f},
+                  {r + 0.025f, h - 0.025f},
+                  {r + 0.025f, h},
+                  {r - 0.01f, h},
+                  {0, h - 0.15f}});
 }
 
 Mesh handles() {
-    return withMirrorImage(tube({{0.22f, 0.33f, 0}, {0.28f, 0.375f, 0}, {0.335f, 0.36f, 0}, {0.36f, 0.3f, 0},
-                                 {0.335f, 0.21f, 0}, {0.27f, 0.14f, 0}, {0.16f, 0.09f, 0}},
+    return withMirrorImage(tube({{0.22f, 0.33f, 0},
+                                 {0.28f, 0.375f, 0},
+                                 {0.335f, 0.36f, 0},
+                                 {0.36f, 0.3f, 0},
+                                 {0.335f, 0.21f, 0},
+                                 {0.27f, 0.14f, 0},
+                                 {0.16f, 0.09f, 0}},
                                 0.022f, 6));
 }
 

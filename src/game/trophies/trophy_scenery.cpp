@@ -45,7 +45,8 @@ void addTrophyShelf(Node& parent, float spacing, const Lamps& lamps) {
     const float middle = spacing * (trophyCount - 1) / 2;
     const float length = 2 * (middle + overhang);
     const Mesh top = box({length, 0.06f, 2 * front}).shade({0, 0, -front}, rgb(0x40145C), {0, 0, front}, rgb(0xB03078));
-    const Mesh apron = box({length, 0.5f, 0.04f}).shade({0, -0.25f, 0}, palette::night, {0, 0.25f, 0}, palette::lacquer);
+    const Mesh apron =
+        box({length, 0.5f, 0.04f}).shade({0, -0.25f, 0}, palette::night, {0, 0.25f, 0}, palette::lacquer);
     parent.add(share(top), materials::painted, Vec3(middle, -0.03f, 0));
     parent.add(share(apron), materials::painted, Vec3(middle, -0.3f, front - 0.03f));
     parent.add(share(cylinder(0.03f, length, 8).turn({0, 0, 90})), materials::brass, Vec3(middle, -0.03f, front));
@@ -78,11 +79,12 @@ Widget& addTrophyFlash(Widget& page) {
     Confetti& confetti = flash.add<Confetti>(Place::centre(0, 0, 0, 0), confettiBurst());
     Label& words = flash.add<Label>(Place::centre(0, -270, 900, 140), "LEVEL UP!", type::prize.sized(110));
     words.archRadius = 1400;
-    playOnShow(flash, Clip(2.8f)
-                          .track(light.scale, {{0, 0.1f}, {brightestAt, 1, Ease::OutQuad}, {1, 1.2f}})
-                          .track(light.alpha, {{brightestAt, 1}, {1, 0}})
-                          .track(words.scale, {{brightestAt, 0}, {0.9f, 1, Ease::OutBack}, {2.5f, 1}, {2.8f, 0, Ease::InBack}})
-                          .at(brightestAt, [&confetti] { confetti.particles.play(); }));
+    playOnShow(flash,
+               Clip(2.8f)
+                   .track(light.scale, {{0, 0.1f}, {brightestAt, 1, Ease::OutQuad}, {1, 1.2f}})
+                   .track(light.alpha, {{brightestAt, 1}, {1, 0}})
+                   .track(words.scale, {{brightestAt, 0}, {0.9f, 1, Ease::OutBack}, {2.5f, 1}, {2.8f, 0, Ease::InBack}})
+                   .at(brightestAt, [&confetti] { confetti.particles.play(); }));
     return flash;
 }
 

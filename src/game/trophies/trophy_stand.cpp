@@ -61,11 +61,11 @@ void TrofeoController::celebrate() {
     const auto whirl = [this](float time) {
         body_.rotation = fromEuler({0, 720 * ease(Ease::OutCubic, time / seconds), 0});
     };
-    body_.animation.add("celebrate",
-                        Clip(seconds)
-                            .drive(whirl)
-                            .track(body_.scale, {{0, Vec3(0.6f)}, {0.5f, Vec3(1), Ease::OutBack}})
-                            .track(body_.position.y, {{0, 0}, {0.5f, 0.16f, Ease::OutQuad}, {seconds, 0, Ease::OutBounce}}));
+    body_.animation.add("celebrate", Clip(seconds)
+                                         .drive(whirl)
+                                         .track(body_.scale, {{0, Vec3(0.6f)}, {0.5f, Vec3(1), Ease::OutBack}})
+                                         .track(body_.position.y,
+                                                {{0, 0}, {0.5f, 0.16f, Ease::OutQuad}, {seconds, 0, Ease::OutBounce}}));
     body_.animation.play();
 }
 
