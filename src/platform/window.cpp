@@ -10,15 +10,15 @@
 namespace brinkfall {
 namespace {
 
-constexpr int restMs = 100;
+constexpr int restMs = 200;
 
-[[noreturn]] void fail(const std::string& what) {
-    throw std::runtime_error(what + " (" + SDL_GetError() + ").");
+[[noreturn]] void fail(const std::string& what, const std::string& reason) {
+    throw std::runtime_error(what + " (" + reason + ").");
 }
 
 void startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        fail("The game could not reach a display");
+        fail("The game could not reach a display", SDL_GetError());
 }
 
 glm::ivec2 portraitSize() {
@@ -128,8 +128,12 @@ void Window::open(const char* title, glm::ivec2 size, unsigned flags) {
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                flags | SDL_WINDOW_OPENGL);
     context_ = window_ ? SDL_GL_CreateContext(window_) : nullptr;
-    if (!context_)
-        fail("The game needs OpenGL ES 3, which this computer's graphics driver does not offer");
+    if (context_)
+        return;
+    // A black window must not stand behind the message.
+    const std::string reason = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    fail("The game needs OpenGL ES 3, which this computer's graphics driver does not offer", reason);
 }
 
 void Window::toggleFullScreen() {

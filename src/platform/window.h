@@ -23,7 +23,7 @@ public:
     explicit Window(glm::ivec2 pixels);
     ~Window();
 
-    /// With `rest`, sleeps for a tenth of a second first.
+    /// With `rest`, sleeps for a fifth of a second first.
     Events poll(bool rest);
     bool minimised() const;
     glm::ivec2 pixels() const;

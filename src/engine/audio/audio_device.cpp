@@ -111,6 +111,8 @@ void AudioDevice::forget(const AudioSource& source) {
 
 void AudioDevice::setSuspended(bool suspended) {
     suspended_ = suspended;
+    // Silence needs no limiting, and a minimised game should cost next to nothing.
+    Mix_SetPostMix(suspended ? nullptr : limit, &limiter_);
     for (int channel = 0; channel < channelCount; ++channel)
         if (channels_[channel].source)
             refreshChannel(channel);
