@@ -1,4 +1,4 @@
-# The fonts and shaders travel with the game, so that it does not depend on where a system keeps them.
+# The fonts, shaders and pages travel with the game, so that it does not depend on where a system keeps them.
 
 function(copy_asset source destination)
     add_custom_command(OUTPUT ${ASSETS_DIR}/${destination} DEPENDS ${source}
@@ -11,9 +11,10 @@ foreach(font LeagueSpartan-Black.otf LeagueSpartan-Bold.otf Lato-Bold.ttf)
     copy_asset(${FONT_${font}} fonts/${font})
 endforeach()
 
-file(GLOB shaders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/shaders/*)
-foreach(shader IN LISTS shaders)
-    copy_asset(${PROJECT_SOURCE_DIR}/assets/${shader} ${shader})
+file(GLOB texts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets
+    ${PROJECT_SOURCE_DIR}/assets/shaders/* ${PROJECT_SOURCE_DIR}/assets/pages/*)
+foreach(text IN LISTS texts)
+    copy_asset(${PROJECT_SOURCE_DIR}/assets/${text} ${text})
 endforeach()
 
 add_custom_target(fonts DEPENDS ${copied_assets})

@@ -7,6 +7,7 @@
 #include "platform/consent.h"
 #include "platform/device.h"
 #include "platform/http.h"
+#include "platform/links.h"
 #include "platform/notifications.h"
 #include "platform/paths.h"
 #include "platform/preferences.h"
@@ -35,6 +36,7 @@ struct Platform {
     Mailbox mailbox;
     std::unique_ptr<Device> device;
     std::unique_ptr<Http> http;
+    std::unique_ptr<Links> links;
     std::unique_ptr<Consent> consent;
     std::unique_ptr<Ads> ads;
     std::unique_ptr<RemoteConfig> remoteConfig;

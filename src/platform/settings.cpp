@@ -25,6 +25,14 @@ void readAddress(const std::string& name, const json& value, std::string& settin
         logWarning("The setting \"{}\" must be an http or https address; using the default", name);
 }
 
+void readEmail(const std::string& name, const json& value, std::string& setting) {
+    const auto* text = value.get_ptr<const std::string*>();
+    if (text && (text->empty() || (text->find('@') != text->npos && text->find_first_of(" ?&") == text->npos)))
+        setting = *text;
+    else
+        logWarning("The setting \"{}\" must be a mail address; using the default", name);
+}
+
 } // namespace
 
 Settings loadSettings(const std::string& file) {
@@ -37,11 +45,21 @@ Settings loadSettings(const std::string& file) {
         return settings;
     }
 
+    const std::map<std::string, std::string*> addresses{
+        {"remoteConfigUrl", &settings.remoteConfigUrl},
+        {"jsonConfigUrl", &settings.jsonConfigUrl},
+        {"connectivityUrl", &settings.connectivityUrl},
+        {"communityUrl", &settings.communityUrl},
+        {"shareUrl", &settings.shareUrl},
+        {"storeUrl", &settings.storeUrl},
+        {"otherStoreUrlUk", &settings.otherStoreUrlUk},
+        {"otherStoreUrlUs", &settings.otherStoreUrlUs},
+    };
     for (const auto& [name, value] : fields.items()) {
-        if (name == "remoteConfigUrl")
-            readAddress(name, value, settings.remoteConfigUrl);
-        else if (name == "jsonConfigUrl")
-            readAddress(name, value, settings.jsonConfigUrl);
+        if (const auto address = addresses.find(name); address != addresses.end())
+            readAddress(name, value, *address->second);
+        else if (name == "feedbackEmail")
+            readEmail(name, value, settings.feedbackEmail);
         else if (name == "offline")
             readSwitch(name, value, settings.offline);
         else if (name == "consentRequired")

@@ -10,6 +10,18 @@ struct Settings {
     std::string remoteConfigUrl;
     /// When set, the tunables come from the {"Items":[...]} file at this address instead, and no analytics are kept.
     std::string jsonConfigUrl;
+    /// Fetched to check the connection before the rating prompt; when empty, the device is taken at its word.
+    std::string connectivityUrl;
+
+    // Where the game's buttons lead. Without its address, none of them leaves the game.
+    std::string communityUrl;
+    std::string shareUrl;
+    std::string storeUrl;
+    /// These two take the place of `storeUrl` when `jsonConfigUrl` is set.
+    std::string otherStoreUrlUk;
+    std::string otherStoreUrlUs;
+    std::string feedbackEmail;
+
     /// Behave as a device without a network.
     bool offline = false;
     /// Ask for consent before any ad is shown.

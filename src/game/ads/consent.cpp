@@ -45,8 +45,7 @@ void GDPR::finish(bool offerPrivacyOptions) {
 }
 
 void GDPR::ConfigButtonPrivacy() {
-    if (canvas().consentDialog) // TEMPORARY: until the settings panel is built.
-        canvas().consentDialog->active = Estatica.GDPR_USE;
+    canvas().consentDialog->active = Estatica.GDPR_USE;
 }
 
 void GDPR::mostrarDialog() {

@@ -21,7 +21,7 @@ constexpr float levelUpPauseLingers = 0.5f;
 void Hud::wireHud() {
     TarvoMono::SetButtonEvent(*botonPlus, [] { canvas().OpenCountersStore(); });
     TarvoMono::SetButtonEvent(*botonPlusTips, [] { canvas().OpenCurrencyStore(); });
-    TarvoMono::SetButtonEvent(*settingsGear, [] { canvas().OpenSettings(); });
+    TarvoMono::SetButtonEvent(*settingsGear, [] { canvas().OpenSettingsPanel(); });
 }
 
 // The banks are not written here: every pair follows `_Bank` by itself.

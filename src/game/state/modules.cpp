@@ -20,6 +20,7 @@
 #include "game/piggy_banks/hammers.h"
 #include "game/piggy_banks/piggy_bank_panel.h"
 #include "game/prompts/level_prompts.h"
+#include "game/prompts/rating.h"
 #include "game/question/textos.h"
 #include "game/shop/shop_panel.h"
 #include "game/shop/store_tables.h"
@@ -58,7 +59,7 @@ void resetModules() {
     reset(_Pachinko);
     reset(_Store, _Currencystore, _CanvasShop);
     reset(_Welcomeoffer, _Interestialoffer, _Popon, _CanvasPopon);
-    reset(_Rate, _Share);
+    reset(_Rate, _Share, _Vostrel);
 }
 
 } // namespace brinkfall

@@ -61,14 +61,13 @@ struct FixedTexts {
 
     static constexpr std::string_view tituloShare = "Brinkfall Surge!";
     static constexpr std::string_view subjectShare = "Come and join me in Brinkfall Surge!";
-    static constexpr std::string_view textshare =
-        "Come and join me in Brinkfall Surge!\nhttps://brinkfall.example/play";
+    std::string textshare{subjectShare}; ///< The game's address is added on a second line, when it has one.
 
     static constexpr std::string_view helpLink = "help.html";
     static constexpr std::string_view privacyPolicyLink = "privacy.html";
     static constexpr std::string_view mopubLink = privacyPolicyLink;    ///< The ads' privacy page.
     static constexpr std::string_view partnersLink = privacyPolicyLink; ///< The ad partners' page.
-    static constexpr std::string_view FACEBOOK_LINK = "https://brinkfall.example/community";
+    std::string FACEBOOK_LINK;                                          ///< Empty while the game has no such page.
 
     static constexpr std::array<OfferName, 9> offersPopOn{{
         {0, "WALL"},

@@ -1,6 +1,7 @@
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_links.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/house_ads.h"
 #include "platform/desktop/json_remote_config.h"
@@ -23,6 +24,7 @@ std::unique_ptr<Platform> makeDesktopPlatform(const PlatformOptions& options) {
     });
     platform->device = std::make_unique<DesktopDevice>(*platform);
     platform->http = std::make_unique<CurlHttp>(platform->mailbox);
+    platform->links = std::make_unique<DesktopLinks>(DesktopLinks::Options{paths.cache, options.headless});
     platform->consent = std::make_unique<LocalConsent>(*platform);
     platform->ads = std::make_unique<HouseAds>(*platform);
     platform->remoteConfig = std::make_unique<JsonRemoteConfig>(*platform);
