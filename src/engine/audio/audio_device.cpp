@@ -64,7 +64,7 @@ void AudioDevice::Free::operator()(Mix_Music* music) const {
 }
 
 void AudioDevice::playOneShot(const AudioSource& source, AudioClip effect) {
-    if (suspended_ || source.volume() == 0)
+    if (source.volume() == 0)
         return;
     Mix_Chunk* chunk = load(effect);
     if (!chunk)
@@ -109,14 +109,13 @@ void AudioDevice::forget(const AudioSource& source) {
             release(voice);
 }
 
-void AudioDevice::setSuspended(bool suspended) {
-    suspended_ = suspended;
-    // Silence needs no limiting, and a minimised game should cost next to nothing.
-    Mix_SetPostMix(suspended ? nullptr : limit, &limiter_);
-    for (int channel = 0; channel < channelCount; ++channel)
-        if (channels_[channel].source)
-            refreshChannel(channel);
-    refreshMusic();
+double AudioDevice::musicPosition() const {
+    return music_ ? Mix_GetMusicPosition(music_.get()) : 0;
+}
+
+void AudioDevice::seekMusic(double seconds) {
+    if (music_)
+        Mix_SetMusicPosition(seconds);
 }
 
 Mix_Chunk* AudioDevice::load(AudioClip effect) {
@@ -158,7 +157,7 @@ void AudioDevice::refreshChannel(int channel) {
     const auto& [source, gain] = channels_[channel];
     Mix_Volume(channel, mixVolume(source->volume() * gain));
     const bool isOneShot = channel < Voices::count;
-    if (!suspended_ && (isOneShot || source->isPlaying()))
+    if (isOneShot || source->isPlaying())
         Mix_Resume(channel);
     else
         Mix_Pause(channel);
@@ -168,7 +167,7 @@ void AudioDevice::refreshMusic() {
     if (!musicSource_)
         return;
     Mix_VolumeMusic(mixVolume(musicSource_->volume()));
-    if (!suspended_ && musicSource_->isPlaying())
+    if (musicSource_->isPlaying())
         Mix_ResumeMusic();
     else
         Mix_PauseMusic();

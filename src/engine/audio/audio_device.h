@@ -31,7 +31,10 @@ public:
     void follow(const AudioSource& source);
     /// Stops all that the source plays, and keeps no reference to it.
     void forget(const AudioSource& source);
-    void setSuspended(bool suspended);
+
+    /// In seconds.
+    double musicPosition() const;
+    void seekMusic(double seconds);
 
 private:
     /// The first channels are the voices of one-shots; the rest hold sources' own clips.
@@ -62,7 +65,6 @@ private:
     std::array<Channel, channelCount> channels_;
     Voices voices_;
     Limiter limiter_; ///< Touched by the audio thread only.
-    bool suspended_ = false;
 };
 
 } // namespace brinkfall

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_device.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brinkfall {
 
@@ -12,13 +13,30 @@ std::string audioFile(const std::string& assetsFolder, AudioClip clip) {
 }
 
 Mixer::Mixer(const std::string& assetsFolder, Output output)
-    : device_(output == Output::Device ? AudioDevice::open(assetsFolder) : nullptr) {}
+    : assetsFolder_(assetsFolder), device_(output == Output::Device ? AudioDevice::open(assetsFolder) : nullptr) {}
 
 Mixer::~Mixer() = default;
 
 void Mixer::setSuspended(bool suspended) {
-    if (device_)
-        device_->setSuspended(suspended);
+    if (suspended && device_)
+        suspend();
+    else if (!suspended && suspendedAt_)
+        resume();
+}
+
+void Mixer::suspend() {
+    suspendedAt_ = device_->musicPosition();
+    device_.reset();
+}
+
+void Mixer::resume() {
+    device_ = AudioDevice::open(assetsFolder_);
+    if (!device_)
+        return;
+    for (const AudioSource* source : sources_)
+        if (source->loops() && source->state_ != AudioSource::State::Stopped)
+            device_->start(*source);
+    device_->seekMusic(*std::exchange(suspendedAt_, std::nullopt));
 }
 
 int Mixer::timesPlayed(AudioClip clip) const {
@@ -31,7 +49,12 @@ void Mixer::remember(Request request) {
     history_.push_back(request);
 }
 
+AudioSource::AudioSource(Mixer& mixer) : mixer_(mixer) {
+    mixer_.sources_.push_back(this);
+}
+
 AudioSource::~AudioSource() {
+    std::erase(mixer_.sources_, this);
     if (mixer_.device_)
         mixer_.device_->forget(*this);
 }

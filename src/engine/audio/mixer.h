@@ -4,11 +4,14 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace brinkfall {
 
 class AudioDevice;
+class AudioSource;
 
 /// Where the build puts `clip`.
 std::string audioFile(const std::string& assetsFolder, AudioClip clip);
@@ -28,7 +31,8 @@ public:
     Mixer(const std::string& assetsFolder, Output output);
     ~Mixer();
 
-    /// Holds everything that plays, and drops new one-shots, while the game is in the background.
+    /// Lets go of the device while the game is in the background, where even silence would keep a thread busy.
+    /// Afterwards music and loops go on; all else is dropped.
     void setSuspended(bool suspended);
 
     /// The latest requests, oldest first, whether or not they could be heard.
@@ -41,8 +45,13 @@ private:
     friend class AudioSource;
 
     void remember(Request request);
+    void suspend();
+    void resume();
 
+    std::string assetsFolder_;
     std::unique_ptr<AudioDevice> device_;
+    std::vector<const AudioSource*> sources_;
+    std::optional<double> suspendedAt_; ///< Seconds into the music.
     std::deque<Request> history_;
 };
 
@@ -50,7 +59,7 @@ private:
 /// It falls silent when it is destroyed, which must be before its mixer is.
 class AudioSource {
 public:
-    explicit AudioSource(Mixer& mixer) : mixer_(mixer) {}
+    explicit AudioSource(Mixer& mixer);
     AudioSource(const AudioSource&) = delete;
     AudioSource& operator=(const AudioSource&) = delete;
     ~AudioSource();
@@ -76,6 +85,8 @@ public:
     bool isPlaying() const { return state_ == State::Playing; }
 
 private:
+    friend class Mixer;
+
     enum class State { Stopped, Playing, Paused };
 
     void start(AudioClip clip, bool loops);
