@@ -15,11 +15,12 @@ struct DrawingTest : testing::Test {
 TEST_F(DrawingTest, PicturesShareADrawCallUnlessThatWouldChangeWhatIsOnTop) {
     const auto drawsFor = [this](float thirdX) {
         Widget root;
-        root.add<Image>(Place::centre(-200, 0, 100, 100), Picture{"a"});
+        root.add<Image>(Place::centre(-50, 0, 100, 100), Picture{"a"});
         root.add<Image>(Place::centre(0, 0, 100, 100), Picture{"b"});
         root.add<Image>(Place::centre(thirdX, 0, 100, 100), Picture{"a"});
         Painter painter(fonts, Rect::around({0, 0}, {1000, 1000}));
         root.paint(painter, {1000, 1000});
+        painter.finish();
         return painter.batches().size();
     };
     EXPECT_EQ(drawsFor(200), 2);

@@ -66,13 +66,15 @@ std::vector<Spot> reachableButtons(Canvas& canvas) {
     return spots;
 }
 
-std::vector<Spot> pointerTargets(const Stage& stage) {
+std::vector<Spot> pointerTargets(Stage& stage) {
     std::vector<Spot> spots;
     if (const Camera* camera = stage.activeCamera())
         visitShown(camera->scene.root, [&](const Node& node) {
             const auto* box = dynamic_cast<const HitBox*>(&node);
-            if (box && box->takesPointer && box->takesPointer())
-                spots.push_back({box->name, stage.canvas.toWindow(camera->project(box->worldPosition()))});
+            if (!box || !box->takesPointer || !box->takesPointer())
+                return;
+            if (const Vec2 point = camera->project(box->worldPosition()); !stage.canvas.widgetAt(point))
+                spots.push_back({box->name, stage.canvas.toWindow(point)});
         });
     return spots;
 }

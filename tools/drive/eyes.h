@@ -9,7 +9,7 @@ class Canvas;
 class Stage;
 
 std::vector<Spot> reachableButtons(Canvas& canvas);
-std::vector<Spot> pointerTargets(const Stage& stage);
+std::vector<Spot> pointerTargets(Stage& stage);
 std::vector<std::string> visibleTexts(const Stage& stage);
 PlayState playState(const Stage& stage);
 

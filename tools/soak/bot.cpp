@@ -98,7 +98,7 @@ void Bot::useTheScreen() {
 }
 
 void Bot::use(const Spot& target) {
-    used_.insert(target.name);
+    note(target);
     const Vec2 at = target.position;
     if (target.name == "wheel") {
         swipe(at + Vec2(0.15f, -0.06f), at + Vec2(0.15f, 0.1f));
@@ -116,10 +116,17 @@ void Bot::use(const Spot& target) {
 }
 
 void Bot::click(const Spot& button) {
-    used_.insert(button.name);
+    note(button);
     player_->tap(button.position);
     // An answer of the quiz counts only once it has been left alone.
     wait(nameHolds(button, {"question"}) ? 2 : 0.7);
+}
+
+void Bot::note(const Spot& spot) {
+    used_.insert(spot.name);
+    latest_.push_back(spot.name);
+    if (latest_.size() > 30)
+        latest_.pop_front();
 }
 
 void Bot::buyCounters() {
@@ -159,7 +166,10 @@ void Bot::inspect() {
 }
 
 void Bot::fail(const std::string& what) const {
-    throw std::runtime_error(fmt::format("After {:.0f} s: {}. {}", secondsPlayed_, what, player_->describeScreen()));
+    std::string trail;
+    for (const std::string& name : latest_)
+        trail += ' ' + name;
+    throw std::runtime_error(fmt::format("After {:.0f} s: {}. Last used:{}. {}", secondsPlayed_, what, trail, player_->describeScreen()));
 }
 
 } // namespace brinkfall

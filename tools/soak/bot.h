@@ -3,6 +3,7 @@
 #include "drive/player.h"
 #include "engine/core/random.h"
 
+#include <deque>
 #include <set>
 
 namespace brinkfall {
@@ -32,6 +33,7 @@ private:
     void useTheScreen();
     void use(const Spot& target);
     void click(const Spot& button);
+    void note(const Spot& spot);
     void buyCounters();
     void swipe(Vec2 from, Vec2 to);
     Vec2 anywhere();
@@ -44,6 +46,7 @@ private:
     Random random_;
     std::unique_ptr<Player> player_;
     std::set<std::string> used_;
+    std::deque<std::string> latest_; ///< What it used last, for a failure's message.
     double secondsPlayed_ = 0;
     size_t piecesBuilt_ = 0;
 };

@@ -21,7 +21,7 @@ FlatRenderer::FlatRenderer(const std::string& assetsFolder, Textures& textures)
       pictureProgram_(assetsFolder + "/shaders/picture.vert", assetsFolder + "/shaders/picture.frag"),
       textProgram_(assetsFolder + "/shaders/picture.vert", assetsFolder + "/shaders/text.frag") {
     textProgram_.use();
-    textProgram_.set("fieldSlope", float(Fonts::atlasSize) / (2 * Fonts::spread));
+    textProgram_.set("fieldSlope", float(Fonts::atlasSize) / (2 * GlyphField::spread));
 
     glBindTexture(GL_TEXTURE_2D, glyphs_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, Fonts::atlasSize, Fonts::atlasSize);

@@ -104,6 +104,7 @@ private:
     Painter paint(const Widget& widget, Rect area) {
         Painter painter(flat_.fonts(), area);
         widget.paint(painter, area.size());
+        painter.finish();
         return painter;
     }
 

@@ -113,6 +113,7 @@ void SceneDrawing::addSign(const Sign& sign, const Mat4& toWorld) {
     auto painted = std::make_shared<PaintedSign>(
         PaintedSign{glm::scale(toWorld, Vec3(1, -1, 1) / sign.pixelsPerUnit), Painter(fonts_, everywhere)});
     sign.face.paint(painted->painter, {0, 0});
+    painted->painter.finish();
     seeThrough.push_back({distanceTo(toWorld[3]), {}, std::move(painted)});
 }
 

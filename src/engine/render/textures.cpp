@@ -6,7 +6,7 @@
 namespace brinkfall {
 namespace {
 
-constexpr size_t budgetBytes = 56 << 20;
+constexpr size_t budgetBytes = 32 << 20;
 
 std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture) {
     std::vector<Bitmap> levels;

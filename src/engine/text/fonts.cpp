@@ -1,72 +1,63 @@
 #include "engine/text/fonts.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-#include FT_MODULE_H
-
 #include <algorithm>
-#include <stdexcept>
 
 namespace brinkfall {
+namespace {
 
-Fonts::Fonts(std::string folder) : folder_(std::move(folder)), atlas_(size_t(atlasSize) * atlasSize) {
-    if (FT_Init_FreeType(&library_) != 0)
-        throw std::runtime_error("FreeType could not be started.");
-    const FT_Int fieldSpread = spread;
-    FT_Property_Set(library_, "bsdf", "spread", &fieldSpread);
+constexpr char32_t firstAscii = ' ';
+constexpr char32_t lastAscii = '~';
+constexpr float em = GlyphField::pixelsPerEm;
+
+std::vector<GlyphField> renderAscii(const std::string& path) {
+    Typeface typeface(path);
+    std::vector<GlyphField> fields;
+    for (char32_t character = firstAscii; character <= lastAscii; ++character)
+        fields.push_back(typeface.render(character));
+    return fields;
 }
 
-Fonts::~Fonts() {
-    FT_Done_FreeType(library_);
+} // namespace
+
+Fonts::Font::Font(const std::string& path) : typeface(path), ascii(std::async(std::launch::async, renderAscii, path)) {}
+
+GlyphField Fonts::Font::fieldOf(char32_t character) {
+    const bool isMade = character >= firstAscii && character <= lastAscii &&
+                        ascii.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return isMade ? ascii.get()[character - firstAscii] : typeface.render(character);
 }
+
+Fonts::Fonts(std::string folder) : folder_(std::move(folder)), atlas_(size_t(atlasSize) * atlasSize) {}
 
 const Glyph& Fonts::glyph(std::string_view font, char32_t character) {
-    Face& owner = face(font);
-    const auto [entry, isNew] = owner.glyphs.try_emplace(character);
+    auto known = fonts_.find(font);
+    if (known == fonts_.end())
+        known = fonts_.try_emplace(std::string(font), folder_ + '/' + std::string(font)).first;
+    const auto [entry, isNew] = known->second.glyphs.try_emplace(character);
     if (isNew)
-        entry->second = render(owner.handle, character);
+        entry->second = addToAtlas(known->second.fieldOf(character));
     return entry->second;
 }
 
 float Fonts::capHeight(std::string_view font) {
-    return -glyph(font, 'H').box.min.y - float(spread) / pixelsPerEm;
+    return -glyph(font, 'H').box.min.y - GlyphField::spread / em;
 }
 
 std::pair<int, int> Fonts::takeChangedRows() {
     return {std::exchange(firstChangedRow_, atlasSize), cursor_.y + shelfHeight_};
 }
 
-Fonts::Face& Fonts::face(std::string_view font) {
-    if (const auto known = faces_.find(font); known != faces_.end())
-        return known->second;
-    const std::string path = folder_ + '/' + std::string(font);
-    FT_Face handle = nullptr;
-    if (FT_New_Face(library_, path.c_str(), 0, &handle) != 0)
-        throw std::runtime_error("The font " + path + " is missing or damaged.");
-    FT_Set_Pixel_Sizes(handle, 0, pixelsPerEm);
-    return faces_.emplace(font, Face{handle, {}}).first->second;
-}
-
-Glyph Fonts::render(FT_Face face, char32_t character) {
-    // The field is made from a bitmap: that is quicker than from the outline, and overlapping contours do not spoil it.
-    if (FT_Load_Char(face, character, FT_LOAD_RENDER | FT_LOAD_NO_HINTING) != 0)
-        return {};
-    const FT_GlyphSlot slot = face->glyph;
-    Glyph glyph{.advance = float(slot->advance.x) / 64 / pixelsPerEm};
-    if (slot->bitmap.width == 0 || FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
-        return glyph;
-
-    const glm::ivec2 size(slot->bitmap.width, slot->bitmap.rows);
+Glyph Fonts::addToAtlas(const GlyphField& field) {
+    const glm::ivec2 size = field.size;
+    Glyph glyph{.advance = field.advance / em};
     if (cursor_.x + size.x > atlasSize)
         cursor_ = {0, cursor_.y + std::exchange(shelfHeight_, 0)};
     if (cursor_.y + size.y >= atlasSize)
         return glyph;
     for (std::ptrdiff_t row = 0; row < size.y; ++row)
-        std::copy_n(slot->bitmap.buffer + row * slot->bitmap.pitch, size.x,
-                    atlas_.begin() + (cursor_.y + row) * atlasSize + cursor_.x);
+        std::copy_n(field.distances.begin() + row * size.x, size.x, atlas_.begin() + (cursor_.y + row) * atlasSize + cursor_.x);
 
-    const Vec2 corner(slot->bitmap_left, -slot->bitmap_top);
-    glyph.box = {corner / float(pixelsPerEm), (corner + Vec2(size)) / float(pixelsPerEm)};
+    glyph.box = {Vec2(field.corner) / em, Vec2(field.corner + size) / em};
     glyph.uv = {Vec2(cursor_) / float(atlasSize), Vec2(cursor_ + size) / float(atlasSize)};
     firstChangedRow_ = std::min(firstChangedRow_, cursor_.y);
     shelfHeight_ = std::max(shelfHeight_, size.y + 1);

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "engine/core/action.h"
-#include "engine/core/math.h"
+#include "engine/text/typeface.h"
 
+#include <future>
 #include <map>
-#include <string>
 #include <unordered_map>
-#include <vector>
-
-struct FT_LibraryRec_;
-struct FT_FaceRec_;
 
 namespace brinkfall {
 
@@ -20,16 +15,12 @@ struct Glyph {
     float advance = 0;
 };
 
-/// The glyphs of all fonts as signed distance fields in one atlas, each made when it is first asked for.
+/// The glyphs of all fonts in one atlas, each put there when it is first asked for.
 class Fonts : Pinned {
 public:
     static constexpr int atlasSize = 2048;
-    static constexpr int pixelsPerEm = 64;
-    /// The field runs from 0 this many pixels outside a glyph to 1 as many inside.
-    static constexpr int spread = 12;
 
     explicit Fonts(std::string folder);
-    ~Fonts();
 
     /// Throws if the font cannot be read.
     const Glyph& glyph(std::string_view font, char32_t character);
@@ -40,17 +31,20 @@ public:
     std::pair<int, int> takeChangedRows();
 
 private:
-    struct Face {
-        FT_FaceRec_* handle;
+    struct Font {
+        explicit Font(const std::string& path);
+        GlyphField fieldOf(char32_t character);
+
+        Typeface typeface;
+        /// Made in the background, because a panel full of new letters would otherwise stall its first frame.
+        std::shared_future<std::vector<GlyphField>> ascii;
         std::unordered_map<char32_t, Glyph> glyphs;
     };
 
-    Face& face(std::string_view font);
-    Glyph render(FT_FaceRec_* face, char32_t character);
+    Glyph addToAtlas(const GlyphField& field);
 
     std::string folder_;
-    FT_LibraryRec_* library_ = nullptr;
-    std::map<std::string, Face, std::less<>> faces_;
+    std::map<std::string, Font, std::less<>> fonts_;
     std::vector<std::uint8_t> atlas_;
     glm::ivec2 cursor_{0};
     int shelfHeight_ = 0;

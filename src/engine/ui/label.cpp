@@ -27,7 +27,7 @@ Vec2 arched(Vec2 point, float radius) {
 void drawCoat(Painter& painter, const Label& label, const TextLayout& layout, float width, const Coat& coat) {
     const TextStyle& style = label.style;
     const float capHeight = painter.fonts.capHeight(style.font);
-    const float edge = 0.5f - coat.thickening * Fonts::pixelsPerEm / (2 * Fonts::spread);
+    const float edge = 0.5f - coat.thickening * GlyphField::pixelsPerEm / (2 * GlyphField::spread);
     const float margin = width / layout.size / 2 - style.outline;
 
     Vec2 pen{0, (capHeight - float(layout.lines.size() - 1) * style.lineHeight) / 2 + coat.drop};
@@ -55,7 +55,7 @@ void drawCoat(Painter& painter, const Label& label, const TextLayout& layout, fl
 
 void Label::draw(Painter& painter, Vec2 extent) const {
     const float sag = archRadius == 0 ? 0 : extent.x * extent.x / (8 * std::abs(archRadius));
-    const Rect bounds = Rect::around({0, 0}, extent + Vec2(0, style.size / 2 + 2 * sag));
+    const Rect bounds = Rect::around({0, 0}, extent + Vec2(0, style.size / 4 + 2 * sag));
     if (text.empty() || style.color.a <= 0 || !painter.begin({.text = true}, bounds))
         return;
 

@@ -1,6 +1,6 @@
 #include "engine/ui/painter.h"
 
-#include <algorithm>
+#include "engine/ui/batching.h"
 
 namespace brinkfall {
 namespace {
@@ -24,24 +24,17 @@ bool Painter::begin(const Brush& brush, Rect bounds, bool solid) {
     const bool fillsArea = solid && state.alpha == 1 && state.transform.x.y == 0 && state.mask == area_ &&
                            seen.contains(area_.min + 0.5f) && seen.contains(area_.max - 0.5f);
 
-    // The shape may join an earlier batch as long as nothing drawn since then lies under it.
-    for (size_t i = batches_.size(); i-- > 0 && !fillsArea;) {
-        Batch& batch = batches_[i];
-        if (batch.brush == brush && batch.mask == state.mask && !batch.fillsArea) {
-            batch.covered.push_back(seen);
-            current_ = i;
-            return true;
-        }
-        if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return other.overlaps(seen); }))
-            break;
-    }
-    current_ = batches_.size();
-    batches_.push_back({.brush = brush, .mask = state.mask, .covered = {seen}, .fillsArea = fillsArea});
+    shapes_.push_back({{.brush = brush, .mask = state.mask, .fillsArea = fillsArea}, seen});
     return true;
 }
 
+void Painter::finish() {
+    batches_ = gatherIntoBatches(std::move(shapes_));
+    shapes_.clear();
+}
+
 void Painter::quad(std::array<Corner, 4> corners, bool additive) {
-    Batch& batch = batches_[current_];
+    Batch& batch = shapes_.back().batch;
     for (Corner& corner : corners) {
         const Color color = state.grey && batch.brush.text ? drained(corner.color) : corner.color;
         const float opacity = color.a * state.alpha;

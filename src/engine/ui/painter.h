@@ -40,9 +40,14 @@ public:
         Brush brush;
         Rect mask;
         std::vector<Corner> triangles;
-        std::vector<Rect> covered;
-        /// Starts with a shape over the whole area, which hides all before it if its picture is opaque.
+        /// Is one shape over the whole area, which hides all before it if its picture is opaque.
         bool fillsArea = false;
+    };
+
+    /// One thing that a widget drew, and the part of the canvas that it may touch.
+    struct Shape {
+        Batch batch;
+        Rect bounds;
     };
 
     Painter(Fonts& typefaces, Rect area) : fonts(typefaces), state{.mask = area}, area_(area) {}
@@ -59,6 +64,8 @@ public:
     void quad(std::array<Corner, 4> corners, bool additive = false);
     void rectangle(Rect area, Rect uv, Color color, bool additive = false);
 
+    /// Call once, when all is painted; only then are there batches.
+    void finish();
     const std::vector<Batch>& batches() const { return batches_; }
     void listPictures(std::vector<Picture>& pictures) const;
 
@@ -66,8 +73,8 @@ private:
     Rect toCanvas(Rect bounds) const;
 
     Rect area_;
+    std::vector<Shape> shapes_;
     std::vector<Batch> batches_;
-    size_t current_ = 0;
 };
 
 } // namespace brinkfall

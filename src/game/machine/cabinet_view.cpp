@@ -78,7 +78,6 @@ Node& addBouncerPosts(Node& root) {
 
 /// The meshes that all pins share.
 struct PinMeshes {
-    SharedMesh socket = share(lathe({{0.105f, 0}, {0.09f, 0.022f}, {0.072f, 0.01f}}, 14).turn({90, 0, 0}));
     SharedMesh bulb = share(lathe({{0.074f, 0}, {0.05f, 0.02f}, {0, 0.03f}}, 14)
                                 .add(lathe({{0.03f, 0}, {0.03f, 0.11f}, {0, 0.125f}}, 8))
                                 .turn({90, 0, 0}));
@@ -86,7 +85,7 @@ struct PinMeshes {
 };
 
 PinLight addPin(Node& root, Vec3 at, const PinMeshes& meshes, const Lamps& lamps) {
-    Node& pin = root.add(meshes.socket, materials::brass, Vec3(at.x, at.y, boardZ + 0.01f));
+    Node& pin = root.add(Vec3(at.x, at.y, boardZ + 0.01f));
     Node& lamp = pin.add();
     Node& bulb = lamp.add(meshes.bulb, Material{});
     Node& halo = lamps.addGlow(lamp, {0, 0.08f, 0.2f}, 1, white);
