@@ -116,11 +116,8 @@ TEST_F(TrophyJourney, TheShelfSnapsAndLightsOnlyOnceTheDraggingIsOver) {
 }
 
 TEST_F(TrophyJourney, TheIntroductionLeadsBackToARunningMachine) {
-    startWith({{"totalExp", LevelProgress().levelTable[trophyUnlockLevel].exp - 1}}, trophyUnlockLevel - 1);
-    for (int taps = 0; taps < 50 && !state().paused; ++taps) {
-        player().tap(target("glass"));
-        wait(0.5);
-    }
+    saveAboutToReach(trophyUnlockLevel);
+    start();
     click("levelUpPanelButton");
     openRoom();
     wait(1);

@@ -169,7 +169,8 @@ void Bot::fail(const std::string& what) const {
     std::string trail;
     for (const std::string& name : latest_)
         trail += ' ' + name;
-    throw std::runtime_error(fmt::format("After {:.0f} s: {}. Last used:{}. {}", secondsPlayed_, what, trail, player_->describeScreen()));
+    throw std::runtime_error(
+        fmt::format("After {:.0f} s: {}. Last used:{}. {}", secondsPlayed_, what, trail, player_->describeScreen()));
 }
 
 } // namespace brinkfall

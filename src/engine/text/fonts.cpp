@@ -55,7 +55,8 @@ Glyph Fonts::addToAtlas(const GlyphField& field) {
     if (cursor_.y + size.y >= atlasSize)
         return glyph;
     for (std::ptrdiff_t row = 0; row < size.y; ++row)
-        std::copy_n(field.distances.begin() + row * size.x, size.x, atlas_.begin() + (cursor_.y + row) * atlasSize + cursor_.x);
+        std::copy_n(field.distances.begin() + row * size.x, size.x,
+                    atlas_.begin() + (cursor_.y + row) * atlasSize + cursor_.x);
 
     glyph.box = {Vec2(field.corner) / em, Vec2(field.corner + size) / em};
     glyph.uv = {Vec2(cursor_) / float(atlasSize), Vec2(cursor_ + size) / float(atlasSize)};

@@ -31,8 +31,9 @@ std::vector<Batch> gatherIntoBatches(std::vector<Painter::Shape> shapes) {
     std::vector<Waiting> waiting(shapes.size());
     std::vector<Group> groups;
     for (size_t i = 0; i < shapes.size(); ++i) {
-        const auto alike = std::ranges::find_if(
-            groups, [&](const Group& group) { return drawAlike(shapes[group.members.front()].batch, shapes[i].batch); });
+        const auto alike = std::ranges::find_if(groups, [&](const Group& group) {
+            return drawAlike(shapes[group.members.front()].batch, shapes[i].batch);
+        });
         waiting[i].group = size_t(alike - groups.begin());
         Group& group = alike == groups.end() ? groups.emplace_back() : *alike;
         group.members.push_back(i);
@@ -65,7 +66,8 @@ std::vector<Batch> gatherIntoBatches(std::vector<Painter::Shape> shapes) {
 
     // A group that can be drawn whole goes first. Failing that, one must be split: that of the hindmost shape left.
     for (size_t hindmost = 0; hindmost < shapes.size();) {
-        const auto whole = std::ranges::find_if(groups, [](const Group& g) { return !g.done && g.underOtherGroups == 0; });
+        const auto whole =
+            std::ranges::find_if(groups, [](const Group& g) { return !g.done && g.underOtherGroups == 0; });
         drawWhatIsReady(whole != groups.end() ? *whole : groups[waiting[hindmost].group]);
         while (hindmost < shapes.size() && waiting[hindmost].drawn)
             ++hindmost;

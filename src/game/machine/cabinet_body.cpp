@@ -52,7 +52,9 @@ void addBoard(Node& root, Mesh& brass, Mesh& lacquer) {
              0.04f)));
 
     for (const Vec3 pin : stripPins)
-        brass.add(onBothSides(lathe({{0.105f, 0}, {0.09f, 0.022f}, {0.072f, 0.01f}}, 14).turn({90, 0, 0}).move({pin.x, pin.y, boardZ + 0.01f})));
+        brass.add(onBothSides(lathe({{0.105f, 0}, {0.09f, 0.022f}, {0.072f, 0.01f}}, 14)
+                                  .turn({90, 0, 0})
+                                  .move({pin.x, pin.y, boardZ + 0.01f})));
     for (const Vec3 stud : studs)
         brass.add(lathe({{0.06f, 0}, {0.035f, 0.02f}, {0.035f, 0.1f}, {0, 0.125f}}, 10)
                       .turn({90, 0, 0})
