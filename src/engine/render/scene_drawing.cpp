@@ -58,7 +58,7 @@ void SceneDrawing::visit(const Node& node, const Mat4& parentToWorld) {
         return;
     const Mat4 toWorld = parentToWorld * node.toParent(stepFraction_);
     if (node.mesh && node.material.color.a > 0)
-        addMesh(node.mesh, node.material, toWorld, toWorld[3]);
+        addMesh(node.mesh, node.material, toWorld, distanceTo(toWorld[3]));
     if (const Sparks* sparks = node.asSparks())
         addSparks(*sparks, toWorld);
     if (const Sign* sign = node.asSign())
@@ -67,7 +67,7 @@ void SceneDrawing::visit(const Node& node, const Mat4& parentToWorld) {
         visit(*child, toWorld);
 }
 
-void SceneDrawing::addMesh(const SharedMesh& mesh, const Material& material, Mat4 toWorld, Vec3 sortedAt) {
+void SceneDrawing::addMesh(const SharedMesh& mesh, const Material& material, Mat4 toWorld, float distance) {
     if (material.billboard) {
         const Vec4 place = std::exchange(toWorld[3], Vec4(0, 0, 0, 1));
         toWorld = Mat4(glm::transpose(glm::mat3(view_))) * toWorld;
@@ -80,7 +80,7 @@ void SceneDrawing::addMesh(const SharedMesh& mesh, const Material& material, Mat
     case Blend::Opaque: addTo(opaque, kind, instance); break;
     case Blend::Additive: addTo(additive, kind, instance); break;
     case Blend::Alpha:
-        seeThrough.push_back({distanceTo(sortedAt), kind, nullptr});
+        seeThrough.push_back({distance, kind, nullptr});
         seeThrough.back().batch.instances.push_back(instance);
         break;
     }
@@ -90,7 +90,7 @@ void SceneDrawing::addMesh(const SharedMesh& mesh, const Material& material, Mat
 
 void SceneDrawing::addSparks(const Sparks& sparks, const Mat4& toWorld) {
     const Particles& particles = sparks.particles;
-    // A picture at a time, so that each is one draw.
+    // A picture at a time and over all else that is see-through, so that each is one draw.
     for (const Picture picture : particles.style.pictures.empty() ? std::vector{Picture{}} : particles.style.pictures) {
         for (const Particle& particle : particles.alive()) {
             if (particle.picture != picture)
@@ -103,7 +103,7 @@ void SceneDrawing::addSparks(const Sparks& sparks, const Mat4& toWorld) {
                                     .finish = Finish::Unlit,
                                     .blend = particles.style.additive ? Blend::Additive : Blend::Alpha,
                                     .billboard = true};
-            addMesh(particleMesh_, material, pose, toWorld[3]);
+            addMesh(particleMesh_, material, pose, 0);
         }
     }
 }

@@ -53,7 +53,7 @@ public:
 
 private:
     void visit(const Node& node, const Mat4& parentToWorld);
-    void addMesh(const SharedMesh& mesh, const Material& material, Mat4 toWorld, Vec3 sortedAt);
+    void addMesh(const SharedMesh& mesh, const Material& material, Mat4 toWorld, float distance);
     void addSparks(const Sparks& sparks, const Mat4& toWorld);
     void addSign(const Sign& sign, const Mat4& toWorld);
     void sortSeeThrough();

@@ -22,7 +22,6 @@ struct Waiting {
 struct Group {
     std::vector<size_t> members;
     int underOtherGroups = 0; ///< How many shapes of other groups its members still wait for.
-    bool done = false;
 };
 
 } // namespace
@@ -47,11 +46,12 @@ std::vector<Batch> gatherIntoBatches(std::vector<Painter::Shape> shapes) {
     }
 
     std::vector<Batch> batches;
+    const auto isReady = [&](size_t i) { return !waiting[i].drawn && waiting[i].under == 0; };
     const auto drawWhatIsReady = [&](Group& group) {
         const Batch& kind = shapes[group.members.front()].batch;
         Batch& batch = batches.emplace_back(Batch{.brush = kind.brush, .mask = kind.mask, .fillsArea = kind.fillsArea});
         for (const size_t i : group.members) {
-            if (waiting[i].drawn || waiting[i].under > 0)
+            if (!isReady(i))
                 continue;
             waiting[i].drawn = true;
             const auto& triangles = shapes[i].batch.triangles;
@@ -61,18 +61,18 @@ std::vector<Batch> gatherIntoBatches(std::vector<Painter::Shape> shapes) {
                 groups[waiting[later].group].underOtherGroups -= waiting[later].group != waiting[i].group;
             }
         }
-        group.done = std::ranges::all_of(group.members, [&](size_t i) { return waiting[i].drawn; });
     };
 
-    // A group that can be drawn whole goes first. Failing that, one must be split: that of the hindmost shape left.
-    for (size_t hindmost = 0; hindmost < shapes.size();) {
-        const auto whole =
-            std::ranges::find_if(groups, [](const Group& g) { return !g.done && g.underOtherGroups == 0; });
-        drawWhatIsReady(whole != groups.end() ? *whole : groups[waiting[hindmost].group]);
-        while (hindmost < shapes.size() && waiting[hindmost].drawn)
-            ++hindmost;
+    // A group that can be drawn whole goes first. Failing that, the one that is nearest to whole is split.
+    for (;;) {
+        Group* next = nullptr;
+        for (Group& group : groups)
+            if ((!next || group.underOtherGroups < next->underOtherGroups) && std::ranges::any_of(group.members, isReady))
+                next = &group;
+        if (!next)
+            return batches;
+        drawWhatIsReady(*next);
     }
-    return batches;
 }
 
 } // namespace brinkfall
