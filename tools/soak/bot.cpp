@@ -46,6 +46,9 @@ void Bot::playSensibly(double seconds) {
 void Bot::playAtRandom(double seconds) {
     for (const double end = secondsPlayed_ + seconds; secondsPlayed_ < end;) {
         std::vector<Spot> spots = player_->buttons();
+        // Or it would spend its life at the first level.
+        if (chance(0.97f))
+            std::erase_if(spots, undoesProgress);
         for (const Spot& target : player_->targets())
             spots.insert(spots.end(), 6, target);
         const Vec2 point = spots.empty() || chance(0.15f) ? anywhere() : random_.pick(spots).position;

@@ -67,7 +67,8 @@ std::vector<Batch> gatherIntoBatches(std::vector<Painter::Shape> shapes) {
     for (;;) {
         Group* next = nullptr;
         for (Group& group : groups)
-            if ((!next || group.underOtherGroups < next->underOtherGroups) && std::ranges::any_of(group.members, isReady))
+            if ((!next || group.underOtherGroups < next->underOtherGroups) &&
+                std::ranges::any_of(group.members, isReady))
                 next = &group;
         if (!next)
             return batches;
