@@ -11,6 +11,10 @@ struct Presentations {
     /// Celebrates a purchase in the shop.
     void ComprarAnimation(Action end) const;
     void GotHammerAnimation(Action end) const;
+    /// Names the prize of a piggy bank of this kind.
+    void PiggyBankRewardAnimation(int kind) const;
+    /// Over a broken piggy bank: 0 bursts, 1 rains.
+    void ConfettiAnimation(int index) const;
     /// Cheers the doubling of a level-up's rewards.
     void DobleRewardAnimation(Action end) const;
     /// Pays the Counters that a trophy is worth, saves, and says so.

@@ -152,8 +152,7 @@ void Drop::SoltarMartilloRandom() {
     CoinScript* hammer = _Pool.GetFreeCoin(PieceKind::Hammer);
     if (!hammer)
         return;
-    const auto drawn = _Martillos.GetRandomMartillo(1);
-    hammer->martilloActivado = drawn.empty() ? HammerColor::Green : drawn.front();
+    hammer->martilloActivado = _Martillos.GetRandomMartillo(1).front();
     dropIn(*hammer, table::bigCoinSpawn, rng().rotation(), _Martillos._FUERZA_TIPEO_MARILLOS);
     _Sound.PlayOneShot(Sound::HeavyDrop);
 }

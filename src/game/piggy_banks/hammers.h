@@ -15,10 +15,14 @@ struct Hammers {
 
     /// Counts a tap toward the next hammer.
     void Click();
-    /// Up to so many colours, drawn by their weights.
+    /// So many colours, drawn by their weights.
     std::vector<HammerColor> GetRandomMartillo(int cantidad) const;
     /// Adds one hammer and saves.
     void SumarColor(HammerColor color);
+    /// Adds a green, blue or pink hammer, and tells which.
+    HammerColor AgregarMartilloRandomDirecto();
+    /// Whether the hammers owned pay for this piggy bank.
+    bool canAfford(PiggyKind kind) const;
     /// Announces a hammer that was tipped into the tray.
     void CheckMartillos(const CoinScript& piece);
     /// The prize of the pop-on offer.
@@ -55,6 +59,13 @@ public:
     MartillosController();
     /// Draws the number of taps until the first hammer.
     void IniciarMartillosController();
+    void Click();
+
+private:
+    void SetNextRandomClick();
+
+    int countRandomClick = 0; ///< Taps since the last hammer.
+    int nextRamdomClick = 0;  ///< The count at which the next one drops.
 };
 
 } // namespace brinkfall
