@@ -6,6 +6,7 @@
 #include "engine/scene/sparks.h"
 #include "game/kit/parts.h"
 #include "game/machine/cabinet_body.h"
+#include "game/machine/scene_helpers.h"
 #include "game/screen/aspect.h"
 #include "game/state/kinds.h"
 #include "game/state/services.h"
@@ -160,6 +161,14 @@ Node& addNotchDecoration(Node& root, const Lamps& lamps, float side) {
     return bulbs;
 }
 
+/// A glint that turns slowly at each top corner of the board.
+void addCornerStars(Node& root) {
+    const SharedMesh square = share(quad({0.45f, 0.45f}));
+    for (const float side : {-1.f, 1.f})
+        root.add<RotaObjeto>(square, materials::unlit(art::kit::sparkle, Blend::Additive),
+                             Vec3(middleX + side * 1.6f, boardTop - 0.5f, boardZ + 0.6f));
+}
+
 Sparks& addBurst(Node& root) {
     return root.add<Sparks>(ParticleStyle{.pictures = {art::kit::sparkle, art::kit::bolt},
                                           .colors = {palette::teal, palette::bulb, white},
@@ -230,6 +239,7 @@ CabinetView buildCabinet() {
     const Lamps lamps;
     const PinMeshes pinMeshes;
     addCabinetBody(root, lamps);
+    addCornerStars(root);
     Node& marquee = addMarquee(root, lamps);
     marquee.position.y -= marqueeDrop;
     Node& plateLook = addPlate(root);

@@ -1,4 +1,5 @@
 #include "game/machine/table.h"
+#include "game/machine/scene_helpers.h"
 
 #include "engine/scene/hit_box.h"
 #include "engine/scene/scene.h"
@@ -55,6 +56,12 @@ void follow(Node& node, std::span<const MovingBody> bodies, Vec3 offset) {
         body.moveBy(offset);
 }
 
+/// A coin clinks on its first landing only.
+void SonidoCamaMonedas(CoinScript& piece) {
+    if (rings(piece) && !std::exchange(piece.b_yaSonoAlCaer, true))
+        _Sound.PlayOneShot(coinClink(rng().range(0, coinClinkCount)));
+}
+
 } // namespace
 
 Table::Table(CabinetView& view)
@@ -101,17 +108,14 @@ void Table::addCollector(table::Block block, CoinCollector collector) {
 }
 
 void Table::watchLandings() {
+    bodies.chute->onContactBegin = forPieces(CollisionSoundScript{PieceKind::Hammer, Sound::PinTap});
     bodies.chute->onContactStay = forPieces(brake);
     bodies.world.addZone(table::plateZone.min, table::plateZone.max).onEnter = forPieces([](CoinScript& piece) {
         if (rings(piece))
             _Sound.PlayOneShot(Sound::PlateTouch);
     });
-    const auto clinkOnce = forPieces([](CoinScript& piece) {
-        if (rings(piece) && !std::exchange(piece.b_yaSonoAlCaer, true))
-            _Sound.PlayOneShot(coinClink(rng().range(0, coinClinkCount)));
-    });
     for (Body* surface : {bodies.bed, bodies.plate.body, bodies.walls[0].body, bodies.walls[1].body})
-        surface->onContactBegin = clinkOnce;
+        surface->onContactBegin = forPieces(SonidoCamaMonedas);
 }
 
 void Table::watchPins() {

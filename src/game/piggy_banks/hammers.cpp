@@ -1,16 +1,16 @@
 #include "game/piggy_banks/hammers.h"
 
 #include "engine/core/log.h"
-#include "platform/preferences.h"
-#include "game/state/bank.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
 #include "game/piggy_banks/piggy_bank_panel.h"
+#include "game/state/bank.h"
 #include "game/state/parsing.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/tuning.h"
+#include "platform/preferences.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,11 +1,10 @@
 #include "game/piggy_banks/piggy_bank_panel.h"
 
-#include "game/audio/sound_player.h"
-#include "game/state/bank.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/ads/ad_policy.h"
 #include "game/analytics/events.h"
+#include "game/audio/sound_player.h"
 #include "game/cards/cards.h"
 #include "game/flow/panel_flows.h"
 #include "game/hud/presentations.h"
@@ -15,6 +14,7 @@
 #include "game/menus/main_menu.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/piggy_banks/piggy_prizes.h"
+#include "game/state/bank.h"
 #include "game/state/services.h"
 
 #include <algorithm>

@@ -59,9 +59,9 @@ void CanvasPiggybankController::buildRow(Widget& list, int kind) {
     Image& piggy = cell.add<Image>(Place::left(140, -6, 250, 250), look.picture);
     playOnShow(piggy, sway(piggy, 3, 2 + 0.2f * float(kind)));
     cell.add<Label>(Place::left(530, -76, 500, 70), look.name, type::button, Align::Left);
-    row.info = &addRoundButton(cell, Place::right(-70, -72, 80, 80), fmt::format("chanchosInfo[{}]", kind),
-                               art::icons::info)
-                    .button;
+    row.info =
+        &addRoundButton(cell, Place::right(-70, -72, 80, 80), fmt::format("chanchosInfo[{}]", kind), art::icons::info)
+             .button;
 
     float x = 340;
     for (int color = 0; color < hammerColorCount; ++color) {

@@ -21,12 +21,21 @@ Clip hammering(Widget& piggy, Widget& cracks, Widget& hammer) {
     const auto knock = [] { _Sound.PlayOneShot(Sound::GiantCounterLand); };
     return Clip(blow)
         .track(piggy.scale, {{0, 0}, {0.5f, 1, Ease::OutBack}})
-        .track(piggy.stretch, {{1.2f, whole}, {1.26f, squashed}, {1.9f, whole, Ease::OutElastic},
-                               {2, whole}, {2.06f, squashed}, {2.7f, whole, Ease::OutElastic}})
+        .track(piggy.stretch, {{1.2f, whole},
+                               {1.26f, squashed},
+                               {1.9f, whole, Ease::OutElastic},
+                               {2, whole},
+                               {2.06f, squashed},
+                               {2.7f, whole, Ease::OutElastic}})
         .track(cracks.alpha, {{1.2f, 0}, {1.25f, 0.4f}, {2, 0.4f}, {2.05f, 1}})
         .track(hammer.alpha, {{0.4f, 0}, {0.7f, 1}})
-        .track(hammer.rotation, {{0.6f, -20}, {1.05f, 5}, {1.2f, -80, Ease::InCubic}, {1.85f, 5},
-                                 {2, -80, Ease::InCubic}, {3.2f, 30}, {blow, -95, Ease::InCubic}})
+        .track(hammer.rotation, {{0.6f, -20},
+                                 {1.05f, 5},
+                                 {1.2f, -80, Ease::InCubic},
+                                 {1.85f, 5},
+                                 {2, -80, Ease::InCubic},
+                                 {3.2f, 30},
+                                 {blow, -95, Ease::InCubic}})
         .at(1.2f, knock)
         .at(2, knock);
 }
@@ -43,7 +52,7 @@ void CanvasPiggybankController::buildSmash() {
     piggy_ = &scene.add<Image>(Place::centre(0, 220, 760, 760), piggyLooks[0].picture);
     piggy_->pivot = {0.5f, 0.9f};
     Image& cracks = piggy_->add<Image>(Place::fill(), art::piggies::cracks);
-    Image& hammer = scene.add<Image>(Place::centre(500, -370, 520, 520), art::icons::hammer_gold);
+    Image& hammer = scene.add<Image>(Place::centre(500, -130, 520, 520), art::icons::hammer_gold);
     hammer.pivot = {0.2f, 0.9f};
     buildPrize(scene);
 
