@@ -3,6 +3,7 @@
 #include "art/machine.h"
 #include "engine/scene/shapes.h"
 #include "game/kit/theme.h"
+#include "game/state/estatica.h"
 
 namespace brinkfall {
 namespace {
@@ -69,10 +70,19 @@ void addBoard(Node& root, Mesh& brass, Mesh& lacquer) {
     lacquer.add(facingFront(bedLeft, plateTop, chuteToeY, toeZ).tint(rgb(0x604070)));
 }
 
+/// Lays the bed's top, or the trial one that `camaTest` asks for: in brass, in chrome, or with a lit brink.
+void CamasTestManager(Node& root, const Material& cloth) {
+    const int trial = Estatica.camaTest;
+    root.add(share(topOf(bed)), trial == 1 ? materials::brass : trial == 2 ? materials::chrome : cloth);
+    if (trial == 3)
+        root.add(share(box({bed.size().x, 0.02f, 0.06f})), materials::neon(rgb(0x2EF2DC)),
+                 Vec3(middleX, bedTop, brinkZ));
+}
+
 void addBed(Node& root, Mesh& brass, Mesh& lacquer) {
     Material cloth = materials::unlit(art::machine::bed);
     cloth.takesShadow = true;
-    root.add(share(topOf(bed)), cloth);
+    CamasTestManager(root, cloth);
     root.add(share(onBothSides(topOf(sideWall))), materials::unlit(art::machine::wing));
 
     const float wallTop = sideWall.max.y;
