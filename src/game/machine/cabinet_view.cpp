@@ -163,7 +163,7 @@ Node& addNotchDecoration(Node& root, const Lamps& lamps, float side) {
 
 /// A glint that turns slowly at each top corner of the board.
 void addCornerStars(Node& root) {
-    const SharedMesh square = share(quad({0.45f, 0.45f}));
+    const SharedMesh square = share(quad({0.28f, 0.28f}));
     for (const float side : {-1.f, 1.f})
         root.add<RotaObjeto>(square, materials::unlit(art::kit::sparkle, Blend::Additive),
                              Vec3(middleX + side * 1.6f, boardTop - 0.5f, boardZ + 0.6f));
