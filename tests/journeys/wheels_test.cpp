@@ -1,4 +1,5 @@
 #include "engine/ui/label.h"
+#include "game/audio/sounds.h"
 #include "game/challenge/challenge.h"
 #include "game/flow/panel_flows.h"
 #include "game/levels/level_rewards.h"
@@ -150,6 +151,7 @@ TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
         expectPointerOn(*_Dailyspinner.csc, row);
         EXPECT_EQ(banks() - before, payouts[row.id]);
         waitUntilFree(5);
+        EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name);
     }
     wait(5);
     EXPECT_EQ(fallen, (Tally{{"silver", 14}, {"hammer", 5}}));

@@ -63,9 +63,12 @@ void CategoryTile::buildProgress(Widget& column, int prize) {
 }
 
 void CategoryTile::buildLock(int level) {
-    lock_ = &add(Place::centre(102, 34, 240, 190));
-    lock_->add<Image>(Place::top(0, 46, 92, 92), art::icons::lock);
-    lock_->add<Label>(Place::bottomStrip(-50, 90), fmt::format("Unlocks\nat Level {}", level), type::label.sized(38));
+    // The veil turns the grey of the disabled button into the page's purple.
+    lock_ = &add();
+    lock_->add<Image>(Place::fill(), skin::tile(Hue::Purple), withAlpha(white, 0.3f));
+    Widget& notice = lock_->add(Place::centre(102, 34, 240, 190));
+    notice.add<Image>(Place::top(0, 46, 92, 92), art::icons::lock);
+    notice.add<Label>(Place::bottomStrip(-50, 90), fmt::format("Unlocks\nat Level {}", level), type::label.sized(38));
 }
 
 void CategoryTile::SetBarra(int owned) {

@@ -97,7 +97,7 @@ struct PanelFlows {
     static constexpr PanelFlow dailyspinner_flowinicial{dailySpinner, mainMenu, flowInicial};
     static constexpr PanelFlow prospinner_flowinicial{proSpinner, mainMenu, flowInicial};
     static constexpr PanelFlow dailyspinner_prospinner_flowinicial{noCerrarNada, proSpinnerDesdeDailySpinner};
-    static constexpr PanelFlow dailyspinner_mainmenu{dailySpinner, mainMenu, resumeGame};
+    static constexpr PanelFlow dailyspinner_mainmenu{dailySpinner, musicaMainmenu, mainMenu, resumeGame};
     static constexpr PanelFlow prospinner_mainmenu{proSpinner, musicaMainmenu, mainMenu, resumeGame};
     static constexpr PanelFlow subgamemenu_proSpinner{subgameMenu, proSpinner};
 

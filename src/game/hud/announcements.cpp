@@ -62,9 +62,9 @@ Widget& addIntro(std::string_view clipName, Picture picture, std::string title, 
 }
 
 /// An amount that jumps out of the Win Zone, under a word of praise.
-Widget& addRunCheer(float x, Picture picture, std::string amount, std::string praise) {
+Widget& addRunCheer(Widget& parent, float x, Picture picture, std::string amount, std::string praise) {
     constexpr float seconds = 1.3f;
-    const auto [root, body] = addFleeting(layer(Layer::Toasts), Place::centre(x, 540, 360, 110));
+    const auto [root, body] = addFleeting(parent, Place::centre(x, 540, 360, 110));
     body.add<Image>(Place::fill(-60, -110, -60, -90), art::kit::glow, palette::night);
     body.add<Amount>(Place::fill(), picture, std::move(amount), type::display.sized(96));
     body.add<Label>(Place::top(0, -38, 460, 80), std::move(praise), type::prize.sized(68)).rotation = -4;
@@ -79,7 +79,7 @@ const char* praiseFor(size_t run) {
 
 } // namespace
 
-void Announcements::buildAnnouncements() {
+void Announcements::buildAnnouncements(Widget& toasts) {
     spinnerTime = &addIntro(spinnerTimeClip, art::icons::games, "SPINNER TIME!", 1.9f);
     plinkoTime = &addIntro(plinkoTimeClip, art::icons::plinko, "DROP ZONES!", 1.9f);
     proSpinnerCortina = &addIntro(spinnerTimeClip, art::icons::pro_wheel, "TIME TO SPIN!", 1.7f);
@@ -90,10 +90,10 @@ void Announcements::buildAnnouncements() {
     cortinaBugaAds = &addLoneCurtain(adCurtainClip, -1, 0, 0.25f);
 
     for (size_t run = 1; run <= counters.size(); ++run)
-        counters[run - 1] = &addRunCheer(0, art::icons::counter, "+" + std::to_string(run), praiseFor(run));
+        counters[run - 1] = &addRunCheer(toasts, 0, art::icons::counter, "+" + std::to_string(run), praiseFor(run));
     for (size_t run = 1; run <= tipRuns.size(); ++run) {
         const std::string amount = run < tipRuns.size() ? "+" + std::to_string(run) : std::to_string(run) + "+";
-        tipRuns[run - 1] = &addRunCheer(310, art::icons::tip, amount, "");
+        tipRuns[run - 1] = &addRunCheer(toasts, 310, art::icons::tip, amount, "");
     }
 
     const PrizeMessage trophyPrize =

@@ -31,7 +31,8 @@ struct Announcements {
     Label* mensajePremioTrofeosText = nullptr;
 
 protected:
-    void buildAnnouncements();
+    /// The cheers join the toasts, so that they are put away with them.
+    void buildAnnouncements(Widget& toasts);
 };
 
 } // namespace brinkfall

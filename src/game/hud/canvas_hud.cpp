@@ -7,7 +7,7 @@ void CanvasHud::buildGameScreen() {
     wireHud();
     buildToasts();
     buildCounterNotices();
-    buildAnnouncements();
+    buildAnnouncements(*padreMensajesPool);
     buildCoinFly();
     loader = buildLoader();
 }

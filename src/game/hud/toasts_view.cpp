@@ -39,9 +39,10 @@ constexpr std::array<ToastLook, toastCount> looks{{
     {Toast::SpinnerRareCharm, art::boosters::rare_charm, "Rare Charm!", "Push it into the Win Zone"},
 }};
 
-constexpr Vec2 plateSize{720, 144};
-constexpr float firstSlotY = -420;
-constexpr float slotPitch = 164;
+constexpr Vec2 plateSize{640, 124};
+/// Below the pin strips, where the player is aiming.
+constexpr float firstSlotY = -236;
+constexpr float slotPitch = 134;
 
 struct ToastView {
     Widget& root;
@@ -51,9 +52,9 @@ struct ToastView {
 ToastView addToast(Widget& parent, const ToastLook& look) {
     const auto [root, body] = addFleeting(parent, Place::centre(0, 0, plateSize.x, plateSize.y));
     body.add<Image>(Place::fill(), skin::plate(plateSize.y));
-    Image& icon = body.add<Image>(Place::left(100, -10, 144, 144), look.picture);
-    body.add<Label>(Place::fill(192, 16, 44, 68), look.title, type::onPlate.sized(52), Align::Left);
-    body.add<Label>(Place::fill(192, 72, 44, 28), look.detail, type::body.sized(32).colored(rgb(0x1659C9)),
+    Image& icon = body.add<Image>(Place::left(88, -8, 124, 124), look.picture);
+    body.add<Label>(Place::fill(166, 12, 36, 60), look.title, type::onPlate.sized(46), Align::Left);
+    body.add<Label>(Place::fill(166, 60, 36, 24), look.detail, type::body.sized(30).colored(rgb(0x1659C9)),
                     Align::Left);
     root.animation.add(
         "toast", springInAndOut(body, look.seconds).track(icon.rotation, {{0.1f, -30}, {1.1f, 0, Ease::OutElastic}}));

@@ -10,7 +10,7 @@ namespace {
 
 constexpr float barHeight = 230;
 constexpr float buttonSize = 156;
-constexpr float buttonPitch = 176;
+constexpr float buttonPitch = 172;
 
 MenuButton addBarButton(Widget& bar, int column, std::string name, Picture icon, std::string caption) {
     const Place place = Place::bottom((float(column) - 2.5f) * buttonPitch, -138, buttonSize, buttonSize);
@@ -22,7 +22,7 @@ MenuButton addBarButton(Widget& bar, int column, std::string name, Picture icon,
 }
 
 Widget* addBadgeTo(const MenuButton& control) {
-    return &addBadge(*control.button, Place::topRight(-18, 16, 58, 58)).root;
+    return &addBadge(*control.button, Place::topRight(-26, 14, 56, 56)).root;
 }
 
 /// The arrow points up at it from below.

@@ -23,7 +23,7 @@ constexpr std::array<RowLook, 8> looks{{
     {"dailyChallengeButton", art::icons::calendar, Hue::Blue, "Daily Challenge", ""},
     {"trophiesButton", art::icons::challenge, Hue::Purple, "Trophies", "Visit your trophy room"},
     {"proSpinnerButton", art::icons::pro_wheel, Hue::Pink, "Pro Spinner", "Spin for the biggest prizes"},
-    {"garraButton", art::icons::claw, Hue::Blue, "Lucky Dip", ""},
+    {"garraButton", art::icons::claw, Hue::Blue, "Prize Claw", ""},
     {"eventsButton", art::icons::events, Hue::Coral, "Events", ""},
 }};
 
@@ -102,6 +102,7 @@ void CanvasSubmenuController::buildRowExtras() {
         addProgressBar(*row(Feature::DailyChallenge).button, Place::left(textLeft + 230, 36, 450, 52), Hue::Green);
     challenge_.barraRelleno = &bar.root;
     challenge_.lineaRelleno = &bar.fill;
+    bar.root.onFrame = [bar](float) { bar.label.text = std::to_string(int(bar.fill.fillAmount * 100)) + "% done"; };
 
     Button& claw = *row(Feature::Garra).button;
     const Place status = Place::left(textLeft + 140, 38, 270, 62);

@@ -68,10 +68,10 @@ void WheelModel::addPrizes(const WheelRows& rows) {
 void WheelModel::addStopMarker() {
     Sign& marker = body_.head.add<Sign>(Vec3(0, 0, 0.45f), pixelsToAUnit);
     marker.active = false;
-    Image& dashes = marker.face.add<Image>(Place::centre(0, 0, 300, 300), art::wheels::stop_ring);
+    Image& dashes = marker.face.add<Image>(Place::centre(0, 0, 240, 240), art::wheels::stop_ring);
     playOnShow(dashes, spin(dashes, 5));
-    Image& button = marker.face.add<Image>(Place::centre(0, 0, 216, 216), skin::round(Hue::Coral));
-    button.add<Label>(Place::fill(22, 0, 22, 10), "STOP", type::button.sized(60));
+    Image& button = marker.face.add<Image>(Place::centre(0, 0, 184, 184), skin::round(Hue::Coral));
+    button.add<Label>(Place::fill(18, 0, 18, 8), "STOP", type::button.sized(52));
     playOnShow(button, pulse(button, 1.08f, 0.7f));
     lineaSegmentadaBoton = &marker;
 }
