@@ -77,8 +77,6 @@ void MachineTable::applyPhysicsTunables() {
     bodies.plate.body->setFriction(_Dozer._PUSHER_STATIC_FRICTION);
     bodies.plate.body->setMass(_Dozer._PUSHER_MASS);
 
-    shakeRadiusMin = Estatica._SHAKE_RADIUS_MIN;
-    shakeRadiusMax = Estatica._SHAKE_RADIUS_MAX;
     for (const auto& strip : bodies.pins)
         for (Body* pin : strip)
             pin->setShape(
