@@ -6,6 +6,9 @@
 // The parts of the cabinet that never change.
 namespace brinkfall {
 
+/// The height to which the marquee rises when play starts.
+inline constexpr float marqueePlayY = 6.15f;
+
 /// The board, the bed, the pits and the lacquered shell around them.
 void addCabinetBody(Node& root, const Lamps& lamps);
 /// The lit sign over the board. The node is built at its play height.

@@ -8,6 +8,7 @@
 #include "game/audio/sound_player.h"
 #include "game/challenge/challenge.h"
 #include "game/hud/canvas_controller.h"
+#include "game/machine/cabinet_body.h"
 #include "game/machine/cabinet_view.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr std::string_view spinnerVideosDayKey = "SpinnerVideosDay";
 
 constexpr int pinsUnlockLevel = 2;
-constexpr float marqueePlayY = 6.15f;
 
 constexpr float consentDelay = 0.03f;
 constexpr float loaderLinger = 0.2f;
