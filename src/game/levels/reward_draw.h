@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/random.h"
+#include "game/state/weighted_rows.h"
 
 #include <vector>
 
@@ -17,25 +18,14 @@ auto drawableRows(const Table& table, int level) {
     return rows;
 }
 
-/// The running weight up to and including the row at `index`.
-template <class Row>
-int SumPosibility(int index, const std::vector<const Row*>& rows) {
-    int sum = 0;
-    for (int i = 0; i <= index && i < std::ssize(rows); ++i)
-        sum += rows[i]->peso;
-    return sum;
-}
-
 /// The roll includes both 0 and the total, so the first row has one chance more than its weight. None if there are no
 /// rows.
 template <class Row>
 const Row* drawRow(const std::vector<const Row*>& rows, Random& random) {
-    const int count = int(rows.size());
-    const int roll = random.range(0, SumPosibility(count - 1, rows) + 1);
-    for (int i = 0; i < count; ++i)
-        if (SumPosibility(i, rows) >= roll)
-            return rows[i];
-    return nullptr;
+    if (rows.empty())
+        return nullptr;
+    const int roll = random.range(0, runningWeight(int(rows.size()) - 1, rows) + 1);
+    return rows[positionForRoll(roll, rows)];
 }
 
 } // namespace brinkfall

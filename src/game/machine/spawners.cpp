@@ -2,6 +2,7 @@
 #include "engine/physics/body.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
+#include "game/boosters/booster_inventory.h"
 #include "game/charms/charms.h"
 #include "game/hud/canvas_controller.h"
 #include "game/levels/big_tip.h"
@@ -81,16 +82,10 @@ void queueCharm(CharmColor color) {
 }
 
 void startBooster(BoosterKind kind) {
-    switch (kind) {
-    case BoosterKind::SurgeCounter: return _Drop.DropGOControl([] { machine().AparecerGiant(); });
-    case BoosterKind::Walls: return machine().AparecerWall();
-    case BoosterKind::Cascade: return machine().AparecerCascada();
-    case BoosterKind::RareCharm: return machine().AparecerRandomCharm();
-    case BoosterKind::Bouncer: return machine().AparecerBouncer();
-    case BoosterKind::Bulldozer: return machine().AparecerLongPusher();
-    case BoosterKind::BulldozerWalls: machine().AparecerWall(); return machine().AparecerLongPusher();
-    case BoosterKind::UnlockAll: return;
-    }
+    if (kind == BoosterKind::SurgeCounter)
+        _Drop.DropGOControl([] { machine().AparecerGiant(); });
+    else
+        _Booster.GetInventarioBooster(kind).Habilidad();
 }
 
 } // namespace

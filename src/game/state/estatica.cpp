@@ -2,6 +2,7 @@
 
 #include "game/levels/level_rewards.h"
 #include "game/machine/machine_script.h"
+#include "game/state/weighted_rows.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -21,10 +22,7 @@ float GlobalState::GetSumArray(std::span<const float> weights, int index) {
 }
 
 int GlobalState::SumPosibility(int index, std::span<const LevelUpTable> rows) {
-    int sum = 0;
-    for (int i = 0; i <= index && i < std::ssize(rows); ++i)
-        addSaturating(sum, rows[i].peso);
-    return sum;
+    return runningWeight(index, rows);
 }
 
 CanvasController& canvas() {

@@ -17,7 +17,6 @@ constexpr float flightAfterLanding = 2.2f;
 constexpr float secondsPerFlyingTip = 0.1f;
 constexpr float pauseAfterFlight = 0.5f;
 constexpr float pauseBeforeLeaving = 0.63f;
-constexpr int firstChallengeLevel = 4;
 
 } // namespace
 
@@ -93,7 +92,7 @@ void SpinnerSystem::afterSpin() {
 }
 
 void SpinnerSystem::Close() {
-    if (levelIndex() >= firstChallengeLevel)
+    if (levelIndex() >= challengeUnlockLevel)
         ++_Challenge.todaySpinTimes;
     canvas().PaintChallengePanel();
     TerminarJuego();

@@ -3,6 +3,7 @@
 #include "game/levels/level_rewards.h"
 #include "game/machine/drop.h"
 #include "game/state/services.h"
+#include "game/state/weighted_rows.h"
 
 namespace brinkfall {
 namespace {
@@ -19,17 +20,11 @@ void queueSpecialCounters(int count, SpecialCounterKind kind) {
 } // namespace
 
 int WheelDraw::SumPosibility(int index, const WheelRows& table) {
-    int sum = 0;
-    for (int i = 0; i <= index && i < wheelSegments; ++i)
-        sum += table[i].peso;
-    return sum;
+    return runningWeight(index, table);
 }
 
 const WheelRow& WheelDraw::rowForRoll(int roll, const WheelRows& table) {
-    for (int i = 0; i < wheelSegments; ++i)
-        if (SumPosibility(i, table) >= roll)
-            return table[i];
-    return table.back();
+    return table[positionForRoll(roll, table)];
 }
 
 const WheelRow& WheelDraw::draw(const WheelRows& table) {
