@@ -21,7 +21,7 @@ Place rowPlace(int kind) {
 } // namespace
 
 CanvasPiggybankController::CanvasPiggybankController() {
-    const Page page = addPage(layer(Layer::Panels), "PIGGY BANKS", "botonAtras");
+    const Page page = addPage(layer(Layer::Panels), "Piggy Banks", "botonAtras");
     piggybankPanel = &page.root;
     botonAtras = &page.back;
     buildStock(page.content);
