@@ -1,4 +1,5 @@
 #include "game/boosters/booster_inventory.h"
+#include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "support/shop_journey.h"
 
@@ -37,6 +38,17 @@ TEST_F(BoosterJourney, TheBankUsesWhatIsOwnedAndUnlocked) {
     EXPECT_TRUE(machine().b_MurosActivados);
     quit();
     EXPECT_EQ(saved(stockKey), StoredValue("0,1,5,0,1,0,0"));
+}
+
+TEST_F(BoosterJourney, TheToastsComeBackAfterTheStore) {
+    saveVeteran(3);
+    start();
+    _Bank.tipsBank = 2;
+    openStore();
+    EXPECT_NE(canvas().padreMensajesPool->position, Vec2(0));
+    click(buyButton(BoosterKind::Walls));
+    waitUntilFree(1);
+    EXPECT_EQ(canvas().padreMensajesPool->position, Vec2(0));
 }
 
 TEST_F(BoosterJourney, ADamagedStockLosesOnlyWhatCannotBeRead) {

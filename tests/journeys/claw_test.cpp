@@ -2,6 +2,7 @@
 #include "game/claw/claw_game.h"
 #include "game/claw/claw_layout.h"
 #include "game/claw/claw_view.h"
+#include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/claw_entry.h"
 #include "game/state/bank.h"
@@ -223,6 +224,7 @@ TEST_F(Claw, ALockedClawOpensForTips) {
     click("garraNotReadyPanelCancel");
     waitUntilFree();
     EXPECT_EQ(state().tips, 31);
+    EXPECT_EQ(canvas().padreMensajesPool->position, Vec2(0)) << "the toasts are back";
 
     chooseClaw();
     click("garraNotReadyPanelOk");

@@ -49,11 +49,8 @@ void reportPurchase(BoosterKind kind, int price) {
 }
 
 void finishInterruptedLevelUp() {
-    if (!Estatica.b_pauseDeLevelUp)
-        return;
-    runOnce(canvas().callbackLevelUpPanel);
-    Estatica._tutorial->ApagaResalte();
-    jobs().after(0.5f, [] { Estatica.b_pauseDeLevelUp = false; });
+    if (Estatica.b_pauseDeLevelUp)
+        canvas().ApagarDesbloqueoFeatures();
 }
 
 } // namespace
@@ -184,6 +181,8 @@ void CanvasBoosterStore::BuyBoostEspecial(BoosterKind kind, float delay) {
 void CanvasBoosterStore::CloseBoostStore() {
     const auto close = [this] {
         machine().ResumeGame();
+        // The booster bank that leads here took the toasts off the screen.
+        canvas().HabilitarPoolAnimation();
         boostStore->active = false;
     };
     if (!Estatica.b_pauseDeLevelUp)

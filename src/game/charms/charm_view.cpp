@@ -2,6 +2,7 @@
 #include "game/charms/charm_panel.h"
 #include "game/charms/charm_row.h"
 #include "game/charms/charms.h"
+#include "game/hud/canvas_controller.h"
 #include "game/kit/kit.h"
 
 namespace brinkfall {
@@ -44,8 +45,10 @@ void CanvasCharms::buildCharmPanel() {
         const float y = listTop + size.y / 2 + rowPitch * float(contentCharmPanel.size());
         CharmRow& row = list.add<CharmRow>(Place::top(0, y, size.x, size.y), _Charm.GetCharmByID(id));
         for (int color = 0; color < charmColorCount; ++color)
-            TarvoMono::SetButtonEvent(*row.cells[color]->sellButton,
-                                      [this, id, color] { VenderCharm(id, CharmColor(color)); });
+            TarvoMono::SetButtonEvent(*row.cells[color]->sellButton, [this, id, color] {
+                canvas().SonidoClickBotonVenta();
+                VenderCharm(id, CharmColor(color));
+            });
         contentCharmPanel.push_back(&row);
     }
     buildFamilyCompletePopUp();

@@ -135,6 +135,8 @@ void CanvasClaw::OpenFastGarraGame(Action callback) {
     };
     const auto giveUp = [callback] {
         machine().ResumeGame();
+        // The menu that leads here took the toasts off the screen.
+        canvas().HabilitarPoolAnimation();
         callback();
     };
     offerClawGame({"PLAY NOW?", "The claw is having a rest.\nWake it up right now?", price, open, giveUp});

@@ -130,5 +130,29 @@ TEST_F(IdleAd, KeepsAwayFromAPausedMachineAndSurvivesAFailedShow) {
     EXPECT_TRUE(state().free);
 }
 
+TEST_F(IdleAd, AlternatesWithTheSales) {
+    startWithAds();
+    wait(2); // What hangs over the brink has fallen.
+    Estatica.b_CharmGotInLast10Seconds = true;
+    idle();
+    EXPECT_TRUE(canvas().InterstialSales2->active);
+    // Each idle spell counts, even one that finds the screen taken.
+    for (const int expected : {0, 1, 2, 2}) {
+        EXPECT_EQ(Estatica.adInteresShowTimes, expected);
+        adPolicy().NoTouchScreenInterstitialAdSystem();
+        wait(3.2);
+    }
+}
+
+TEST_F(IdleAd, ASaleStandsInForOneThatDidNotLoad) {
+    boot();
+    faults().loadFails = {AdFormat::Interstitial};
+    waitUntil([this] { return reported("load interstitial") == 1; });
+    faults() = {};
+    waitUntil([] { return canvas().InterstialSales1->active || canvas().InterstialSales2->active; }, 6);
+    wait(0.1);
+    EXPECT_TRUE(adPolicy().EstaListoInterestitial());
+}
+
 } // namespace
 } // namespace brinkfall
