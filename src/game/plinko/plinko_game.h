@@ -1,13 +1,59 @@
 #pragma once
 
 #include "engine/core/action.h"
+#include "engine/core/math.h"
+
+#include <memory>
+#include <set>
 
 namespace brinkfall {
 
-/// The plinko board, which the player knows as Drop Zones.
+class Camera;
+class PlinkoBoard;
+struct PlinkoView;
+
+/// The plinko board, which the player knows as the Drop Zone. A "ficha" is a token.
 class PlinkoSystem : Pinned {
 public:
     PlinkoSystem();
+    ~PlinkoSystem();
+
+    void StartGame();
+    /// Draws the curtain and hands the screen back to the machine.
+    void Close();
+    /// Buys one more token, if the Tips cover it.
+    void ComprarTokenPlinko();
+    Camera& camera();
+
+    bool b_canPlay = false;
+    bool b_fichaSoltada = false; ///< A token is in play, or the game is over.
+    int plinkoFichasLeft = 0;
+    int cantidadPinesNecesarios = 31; ///< Lit pins that earn the double reward.
+    std::set<int> pinesEncendidos;    ///< The pins lit in this game.
+
+private:
+    bool takesTap() const;
+    void readTap();
+    void SoltarPlinkoFicha(Vec3 point, Vec2 pointer); ///< Drops a token.
+    void EncenderLed(int pin);                        ///< Lights a pin.
+    void ReciclarPlinkoFicha(int bucket);             ///< The token has landed.
+    void EfectoPinesEncendidos();                     ///< Blinks the lit pins.
+    void pay(int bucket);
+    void invite();
+    void endOfTokens();
+    void refill();
+    void finish();
+    /// Pays the game's winnings again if enough pins are lit, and then runs `done`.
+    void VerificarDobleReward(Action done);
+    void payAgain() const;
+    bool hasEnoughPins() const { return std::ssize(pinesEncendidos) >= cantidadPinesNecesarios; }
+
+    std::unique_ptr<PlinkoView> view_;
+    std::unique_ptr<PlinkoBoard> board_;
+    int sumaGanadoCounter_ = 0; ///< Won in this game.
+    int sumaGanadoTips_ = 0;
+    int fichasRenovadas_ = 0;       ///< Videos that paid tokens in this game.
+    bool ganoDoubleReward_ = false; ///< Enough pins have been celebrated.
 };
 
 } // namespace brinkfall

@@ -1,0 +1,245 @@
+#include "game/plinko/plinko_game.h"
+
+#include "game/analytics/event_names.h"
+#include "game/analytics/event_params.h"
+#include "game/audio/sound_player.h"
+#include "game/hud/canvas_controller.h"
+#include "game/machine/challenge_count.h"
+#include "game/machine/machine_script.h"
+#include "game/plinko/plinko_board.h"
+#include "game/plinko/plinko_overlay.h"
+#include "game/plinko/plinko_view.h"
+#include "game/side_games/launch.h"
+#include "game/state/services.h"
+#include "game/state/tuning.h"
+
+namespace brinkfall {
+namespace {
+
+constexpr float rulesDelay = 0.45f;
+constexpr float rulesSeconds = 1.9f;
+constexpr float payoutDelay = 1.5f;
+constexpr float nextTokenDelay = 1;
+constexpr float offerDelay = 2;
+constexpr float finishDelay = 1.7f;
+constexpr float doubleRewardSeconds = 2.6f;
+constexpr float paidAgainSeconds = 3.5f;
+
+PlinkoOverlay& overlay() {
+    return *canvas().plinkoPanel;
+}
+
+int bucketValue(int bucket) {
+    return std::array{_Pachinko._BUCKET_0_VALUE, _Pachinko._BUCKET_1_VALUE, _Pachinko._BUCKET_2_VALUE,
+                      _Pachinko._BUCKET_3_VALUE}[bucket];
+}
+
+void playOnMeter(std::string_view clip, std::string_view thenClip) {
+    overlay().mensajePlinko.root.animation.play(clip);
+    overlay().mensajePlinko.root.animation.queue(thenClip);
+}
+
+} // namespace
+
+PlinkoSystem::PlinkoSystem()
+    : view_(std::make_unique<PlinkoView>()), board_(std::make_unique<PlinkoBoard>(rng(), view_->token)) {
+    machine().plinkoSystem = this;
+    board_->onPin = [this](int pin) { EncenderLed(pin); };
+    board_->onLane = [this](int lane) { view_->showLane(lane); };
+    board_->onBucket = [this](int bucket) { ReciclarPlinkoFicha(bucket); };
+    view_->plinkoHit->takesPointer = [this] { return takesTap(); };
+    stage().eachFixedStep([this] { board_->step(fixedStep); });
+    stage().eachFrame([this](float) { readTap(); });
+    overlay().bar.root.onFrame = [this](float) {
+        overlay().contadorPlinko->text = fmt::format("{} left", plinkoFichasLeft);
+        overlay().showPins(int(pinesEncendidos.size()), cantidadPinesNecesarios);
+    };
+}
+
+PlinkoSystem::~PlinkoSystem() = default;
+
+Camera& PlinkoSystem::camera() {
+    return view_->camera;
+}
+
+void PlinkoSystem::StartGame() {
+    ganoDoubleReward_ = false;
+    fichasRenovadas_ = sumaGanadoCounter_ = sumaGanadoTips_ = 0;
+    plinkoFichasLeft = _Pachinko._TOTAL_PACHINKO_TOKENS_DROP;
+    for (int bucket = 0; bucket < plinko::bucketCount; ++bucket)
+        view_->premios[bucket]->text = std::to_string(bucketValue(bucket));
+    view_->showLane(-1);
+    for (const int pin : std::exchange(pinesEncendidos, {}))
+        view_->showLed(pin, false);
+    overlay().plinko_tapToStart.root.active = false;
+    overlay().mensajePlinko.root.animation.play(meterStillClip);
+
+    const auto begin = [this] {
+        b_canPlay = true;
+        playOnMeter(meterStartClip, meterStillClip);
+        invite();
+    };
+    jobs().timeline({
+        {rulesDelay, [] { overlay().mensajeInicial->animation.play(); }},
+        {rulesDelay + rulesSeconds, begin},
+    });
+}
+
+void PlinkoSystem::Close() {
+    countForChallenge(&ChallengeCounters::todayMiniGamePlayed);
+    returnToMachine(camera(), Estatica.b_pauseGamePorPachinko);
+}
+
+void PlinkoSystem::ComprarTokenPlinko() {
+    if (_Bank.tipsBank < _Pachinko.precioTipsComprarFichasPlinko)
+        return;
+    machine().AddTips(-_Pachinko.precioTipsComprarFichasPlinko);
+    ++plinkoFichasLeft;
+}
+
+bool PlinkoSystem::takesTap() const {
+    return b_canPlay && !b_fichaSoltada && plinkoFichasLeft > 0 && view_->camera.active &&
+           Estatica.b_pauseGamePorPachinko && Estatica.b_game_is_ready_and_loaded;
+}
+
+void PlinkoSystem::readTap() {
+    const Pointer& pointer = stage().pointer;
+    if (!pointer.pressed || pointer.overUi || !takesTap())
+        return;
+    if (const auto point = view_->plinkoHit->cast(camera().ray(pointer.position)))
+        SoltarPlinkoFicha(*point, pointer.position);
+}
+
+void PlinkoSystem::SoltarPlinkoFicha(Vec3 point, Vec2 pointer) {
+    _Sound.PlayOneShot(Sound::CoinDrop);
+    overlay().click_anim->position = overlay().bar.root.fromCanvas(pointer);
+    overlay().click_anim->animation.play();
+    overlay().plinko_tapToStart.root.active = false;
+    b_fichaSoltada = true;
+    view_->token->active = true;
+    board_->drop(point.x);
+}
+
+void PlinkoSystem::EncenderLed(int pin) {
+    pinesEncendidos.insert(pin);
+    view_->showLed(pin, true);
+    _Sound.PlayOneShot(Sound::PinFirstKnock);
+}
+
+void PlinkoSystem::ReciclarPlinkoFicha(int bucket) {
+    if (hasEnoughPins() && !std::exchange(ganoDoubleReward_, true)) {
+        machine().AgregarProgresoAchievement(Tipos_trofeos::Drop_Zone_completer, 1);
+        EfectoPinesEncendidos();
+    }
+    Sparks& burst = bucketPaysTips(bucket) ? *view_->premioTip : *view_->premioCounter;
+    burst.position = PlinkoView::labelPoint(bucket) + Vec3(0, 0.6f, 0.2f);
+    burst.particles.play();
+    _Sound.PlayOneShot(Sound::Reward);
+
+    jobs().after(payoutDelay, [this, bucket] {
+        pay(bucket);
+        view_->showLane(-1);
+        view_->token->active = false;
+        board_->takeTokenOut();
+        if (--plinkoFichasLeft > 0)
+            jobs().after(nextTokenDelay, [this] { invite(); });
+        else
+            endOfTokens();
+    });
+}
+
+void PlinkoSystem::EfectoPinesEncendidos() {
+    playOnMeter(meterFilledClip, meterFullClip);
+    _Sound.PlayOneShot(Sound::PrizeWon);
+    const auto show = [this](bool lit) {
+        return [this, lit] {
+            for (const int pin : pinesEncendidos)
+                view_->showLed(pin, lit);
+        };
+    };
+    jobs().timeline({{0, show(false)},
+                     {0.2f, show(true)},
+                     {0.4f, show(false)},
+                     {0.6f, show(true)},
+                     {0.8f, show(false)},
+                     {1, show(true)}});
+}
+
+void PlinkoSystem::pay(int bucket) {
+    const int value = bucketValue(bucket);
+    const bool tips = bucketPaysTips(bucket);
+    CoinFly& fly = canvas();
+    const Widget& from = fly.GetProvisionalRectTransformWithScreenToWorld(PlinkoView::labelPoint(bucket), camera());
+    const Widget& to = (tips ? overlay().bar.banks.tips : overlay().bar.banks.counters).icon;
+    fly.EfectoCoinsCanvas(value, fly.SwitchToRectTransform(from, *fly.coinsCanvas),
+                          fly.SwitchToRectTransform(to, *fly.coinsCanvas),
+                          tips ? fly.tipNormalMaterial : fly.coinNormalMaterial);
+    Estatica.CreaFirebaseEvento({params::currency(tips ? "TIP" : currency_names::counter), params::value(value),
+                                 params::description("when a player earns Tips or Counters PLINKO MINIGAME"),
+                                 params::score(), params::totalXp()},
+                                events::earnVirtualCurrency);
+    addSaturating(tips ? sumaGanadoTips_ : sumaGanadoCounter_, value);
+}
+
+void PlinkoSystem::invite() {
+    // With no token to drop, as a configuration may have it, the game could never end.
+    if (plinkoFichasLeft <= 0)
+        return finish();
+    overlay().plinko_tapToStart.root.active = true;
+    b_fichaSoltada = false;
+}
+
+void PlinkoSystem::endOfTokens() {
+    if (!VideoOffer::isDue(fichasRenovadas_, _Pachinko.cantidadAdsPorVerPlinko))
+        return jobs().after(finishDelay, [this] { finish(); });
+    jobs().after(offerDelay, [this] {
+        VideoOffer& offer = overlay().panelAceptarPlinko;
+        offer.amount->text = fmt::format("+{}", _Pachinko.cantidadTipsComprarFichasPlinko);
+        offer.open([this] { refill(); }, [this] { finish(); });
+    });
+}
+
+void PlinkoSystem::refill() {
+    ++fichasRenovadas_;
+    plinkoFichasLeft += _Pachinko.cantidadTipsComprarFichasPlinko;
+    machine().SaveGame();
+    _Sound.PlayOneShot(Sound::WallsToast);
+    overlay().extraDrop->animation.play();
+    invite();
+}
+
+void PlinkoSystem::finish() {
+    VerificarDobleReward([this] {
+        canvas().ClosePlinkoMachine();
+        b_fichaSoltada = false;
+    });
+}
+
+void PlinkoSystem::VerificarDobleReward(Action done) {
+    if (!hasEnoughPins())
+        return done();
+    overlay().dobleReward->animation.play();
+    _Sound.PlayOneShot(Sound::Reward);
+    const bool wonAnything = sumaGanadoCounter_ > 0 || sumaGanadoTips_ > 0;
+    if (!wonAnything)
+        return jobs().after(doubleRewardSeconds, std::move(done));
+    jobs().timeline({
+        {doubleRewardSeconds, [this] { payAgain(); }},
+        {doubleRewardSeconds + paidAgainSeconds, std::move(done)},
+    });
+}
+
+void PlinkoSystem::payAgain() const {
+    WonMessage& message = sumaGanadoTips_ <= 0      ? overlay().ganaCounter
+                          : sumaGanadoCounter_ <= 0 ? overlay().ganaTips
+                                                    : overlay().ganaLosDos;
+    for (size_t line = 0; const int sum : {sumaGanadoCounter_, sumaGanadoTips_})
+        if (sum > 0)
+            message.setText(line++, fmt::format("+{}", sum));
+    machine().AddCounters(sumaGanadoCounter_);
+    machine().AddTips(sumaGanadoTips_);
+    message.root->animation.play();
+    _Sound.PlayOneShot(Sound::Chime);
+}
+
+} // namespace brinkfall

@@ -1,0 +1,88 @@
+#include "game/plinko/plinko_overlay.h"
+
+#include "art/icons.h"
+#include "art/kit.h"
+#include "game/kit/kit.h"
+
+namespace brinkfall {
+namespace {
+
+constexpr float paidSeconds = 3.2f;
+
+void addMeterClips(const ProgressBar& meter) {
+    Widget& bar = meter.root;
+    const auto showHue = [&fill = meter.fill](Hue hue) {
+        return [&fill, hue](float) { fill.setSlices(skin::capsule(hue, fill.extent().y)); };
+    };
+    bar.animation.add(meterStillClip, Clip(0.1f).track(bar.scale, {{0, 1}}).drive(showHue(Hue::Teal)));
+    bar.animation.add(meterStartClip, pop(bar, 1.15f));
+    bar.animation.add(meterFilledClip, pop(bar, 1.35f).drive(showHue(Hue::Gold)));
+    bar.animation.add(meterFullClip, pulse(bar, 1.05f));
+}
+
+Widget& addAnnouncement(Widget& parent, Picture icon, std::string heading, std::string amount, std::string caption,
+                        float seconds) {
+    const PrizeMessage message = addPrizeMessage(parent, icon, std::move(caption), seconds);
+    message.heading.text = std::move(heading);
+    message.amount.text = std::move(amount);
+    return message.root;
+}
+
+WonMessage addPayout(Widget& parent, std::initializer_list<Picture> icons) {
+    const auto [root, body] = addFleeting(parent, Place::centre(0, 0, 760, 0));
+    const float height = 150 + 170 * float(icons.size());
+    addRays(body, Place::centre(0, 0, 1200, 1200));
+    Image& panel = addPanel(body, Place::centre(0, 0, 640, height));
+    WonMessage message;
+    message.root = &root;
+    message.youGot = &addRibbon(panel, Place::top(0, -20, 720, 180), "BONUS!").root;
+    for (float y = 185; const Picture icon : icons) {
+        message.textos.push_back(&panel.add<Amount>(Place::top(0, y, 520, 140), icon, "", type::prize).label);
+        y += 170;
+    }
+    root.animation.add("paid", springInAndOut(body, paidSeconds));
+    return message;
+}
+
+Widget& addTapRing(Widget& parent) {
+    const auto [root, body] = addFleeting(parent, Place::centre(0, 0, 180, 180));
+    body.add<Image>(Place::fill(), art::kit::ring, palette::teal);
+    root.animation.add("tap", Clip(0.4f)
+                                  .track(body.scale, {{0, 0.2f}, {0.4f, 1, Ease::OutCubic}})
+                                  .track(body.alpha, {{0, 1}, {0.4f, 0, Ease::InQuad}}));
+    return root;
+}
+
+} // namespace
+
+PlinkoOverlay::PlinkoOverlay()
+    : bar(addSideGameBar("DROP ZONE")), plinko_tapToStart(addPrompt(bar.root, "Tap the top to drop!")),
+      mensajePlinko(addProgressBar(bar.root, Place::bottom(130, -48, 640, 68))),
+      panelAceptarPlinko({.title = "DROP AGAIN?",
+                          .message = "Watch a video\nfor more tokens!",
+                          .prize = art::icons::plinko,
+                          .acceptName = "botonAceptarPlinko",
+                          .declineName = "botonNegarPlinko",
+                          .location = "DropZone"}) {
+    Widget& root = bar.root;
+    plinko_tapToStart.words.style.size = 72;
+    plinko_tapToStart.root.position.y = -112;
+    addMeterClips(mensajePlinko);
+    contadorPlinko = &addPill(root, Place::bottom(-330, -48, 240, 68), "", art::icons::counter).label;
+    contadorPlinko->style = type::number.sized(42);
+
+    click_anim = &addTapRing(root);
+    mensajeInicial = &addAnnouncement(root, art::icons::plinko, "LIGHT THE PINS", "x2", "to double your prize", 1.9f);
+    extraDrop = &addAnnouncement(root, art::icons::counter_pile, "EXTRA DROPS!", "", "", 1.5f);
+    dobleReward = &addAnnouncement(root, art::icons::gift, "DOUBLE REWARD!", "x2", "", 2.6f);
+    ganaCounter = addPayout(root, {art::icons::counter});
+    ganaTips = addPayout(root, {art::icons::tip});
+    ganaLosDos = addPayout(root, {art::icons::counter, art::icons::tip});
+}
+
+void PlinkoOverlay::showPins(int lit, int needed) const {
+    mensajePlinko.fill.fillAmount = float(lit) / float(needed);
+    mensajePlinko.label.text = lit < needed ? fmt::format("{}/{} pins for x2", lit, needed) : "Double reward!";
+}
+
+} // namespace brinkfall

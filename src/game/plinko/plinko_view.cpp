@@ -1,0 +1,129 @@
+#include "game/plinko/plinko_view.h"
+
+#include "art/icons.h"
+#include "art/kit.h"
+#include "art/plinko.h"
+#include "engine/scene/shapes.h"
+#include "engine/scene/sign.h"
+#include "game/kit/kit.h"
+#include "game/kit/scenery.h"
+#include "game/machine/piece_models.h"
+#include "game/screen/aspect.h"
+#include "game/state/services.h"
+
+namespace brinkfall {
+namespace {
+
+using namespace plinko;
+
+constexpr float boardZ = -slotDepth;
+constexpr float frameWidth = 0.34f;
+constexpr float plinthHeight = 0.62f;
+constexpr float pixelsToAUnit = 200;
+
+Sparks& addPrizeBurst(Node& root, Picture icon) {
+    return root.add<Sparks>(ParticleStyle{.pictures = {icon, art::kit::sparkle},
+                                          .burst = 16,
+                                          .lifetime = 1.1f,
+                                          .size = 0.36f,
+                                          .velocity = {0, 3.6f, 0},
+                                          .scatter = {1.8f, 1.6f, 0},
+                                          .gravity = {0, -7, 0},
+                                          .spin = 200});
+}
+
+} // namespace
+
+PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(scene)) {
+    addPierBackdrop(scene.backdrop);
+    scene.lighting.towardLight = {-0.4f, 0.6f, 0.7f};
+    camera.name = "plinko";
+    camera.position = {0, 4.4f, 19};
+    camera.target = {0, 3.2f, 0};
+    camera.fieldOfView = 30;
+    DetectaAspecto(camera, CameraRole::plinko);
+
+    const Lamps lamps;
+    addCabinet(lamps);
+    addPins(lamps);
+    addBuckets();
+
+    token = &scene.root.add();
+    token->active = false;
+    PieceModels().dressCounter(*token, false);
+    token->material.glow = 0.6f;
+    lamps.addGlow(*token, Vec3(0), 0.9f, withAlpha(palette::gold, 0.6f));
+    plinkoHit = &scene.root.add<HitBox>("plinko", Vec3(0, height - 1.5f, 0), Vec3(2 * halfWidth + 1.6f, 4, 0.1f));
+    premioCounter = &addPrizeBurst(scene.root, art::icons::counter);
+    premioTip = &addPrizeBurst(scene.root, art::icons::tip);
+}
+
+void PlinkoView::showLed(int pin, bool lit) {
+    Node& led = *lucesLed_[pin];
+    led.material = lit ? materials::neon(palette::bulb) : Material{.color = rgb(0x6A58B8)};
+    led.children().front()->active = lit;
+}
+
+void PlinkoView::showLane(int lane) {
+    for (int i = 0; i < bucketCount; ++i)
+        franjas_[i]->material.picture = i == lane ? art::plinko::lane_coral : art::plinko::lane_purple;
+}
+
+Vec3 PlinkoView::labelPoint(int bucket) {
+    return {bucketLeft(bucket) + bucketWidth / 2, -plinthHeight / 2, 0.2f};
+}
+
+void PlinkoView::addCabinet(const Lamps& lamps) {
+    const Vec2 inner{2 * halfWidth, height};
+    const Vec2 outer{inner.x + 2 * frameWidth, height + frameWidth + plinthHeight + 0.1f};
+    const Vec3 middle{0, height + frameWidth - outer.y / 2, 0};
+    const std::vector<Vec2> outline = roundedRectangle(outer, 0.3f);
+
+    Mesh lacquer = extrusion(outline, 0.4f).move(middle + Vec3(0, 0, boardZ - 0.21f)).tint(rgb(0xC8B8D0));
+    Mesh brass = tube(atDepth(outline, 0), 0.05f, 6, true).move(middle);
+    brass.add(tube(atDepth(roundedRectangle(inner + 0.07f, 0.06f, 2), 0), 0.04f, 6, true).move({0, height / 2, 0}));
+    for (const Vec3 base : wedgePositions())
+        brass.add(extrusion({{0, -wedgeReach}, {wedgeReach, 0}, {0, wedgeReach}}, 0.12f, 0.03f)
+                      .scale({base.x < 0 ? 1 : -1, 1, 1})
+                      .move(base));
+    for (int bucket = 1; bucket < bucketCount; ++bucket)
+        brass.add(roundedBox({2 * pinRadius, dividerTop + 2 * pinRadius, 0.2f}, pinRadius)
+                      .move({bucketLeft(bucket), dividerTop / 2 + pinRadius, 0}));
+    for (const Vec3 pin : pinPositions())
+        brass.add(lathe({{0.085f, 0}, {0.06f, 0.03f}}, 10).turn({90, 0, 0}).move({pin.x, pin.y, boardZ}));
+
+    scene.root.add(share(quad(inner)), materials::unlit(art::plinko::board), Vec3(0, height / 2, boardZ));
+    scene.root.add(share(lacquer), materials::lacquer);
+    scene.root.add(share(brass), materials::brass);
+
+    const float x = halfWidth + frameWidth / 2;
+    const float top = height + frameWidth / 2;
+    lamps.addBulbs(scene.root, pointsAlong({{-x, -0.3f, 0.1f}, {-x, top, 0.1f}, {x, top, 0.1f}, {x, -0.3f, 0.1f}}, 45),
+                   0.06f);
+}
+
+void PlinkoView::addPins(const Lamps& lamps) {
+    const SharedMesh led = share(lathe({{0.06f, 0}, {0.05f, 0.1f}, {0, 0.13f}}, 10).turn({90, 0, 0}));
+    for (const Vec3 pin : pinPositions()) {
+        Node& light = scene.root.add(led, Material{}, Vec3(pin.x, pin.y, boardZ));
+        lamps.addGlow(light, {0, 0, 0.2f}, 0.55f, withAlpha(palette::gold, 0.9f));
+        lucesLed_.push_back(&light);
+        showLed(int(lucesLed_.size()) - 1, false);
+    }
+}
+
+void PlinkoView::addBuckets() {
+    const SharedMesh strip = share(quad({bucketWidth, dividerTop + 0.2f}));
+    Sign& plates = scene.root.add<Sign>(Vec3(0, labelPoint(0).y, labelPoint(0).z), pixelsToAUnit);
+    for (int bucket = 0; bucket < bucketCount; ++bucket) {
+        const float x = labelPoint(bucket).x;
+        franjas_[bucket] =
+            &scene.root.add(strip, materials::unlit({}, Blend::Alpha), Vec3(x, dividerTop / 2 + 0.1f, boardZ + 0.005f));
+        Image& plate = addCell(plates.face, Place::centre(x * pixelsToAUnit, 10, bucketWidth * pixelsToAUnit - 4, 112));
+        const Picture prize = bucketPaysTips(bucket) ? art::icons::tip : art::icons::counter;
+        premios[bucket] = &plate.add<Amount>(Place::centre(0, -3, 150, 70), prize, "", type::number.sized(68)).label;
+    }
+    showLane(-1);
+}
+
+} // namespace brinkfall
