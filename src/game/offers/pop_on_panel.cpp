@@ -53,7 +53,7 @@ CanvasPoponController::CanvasPoponController() : view_(std::make_unique<PopOnVie
     // Taking an offer resumes the machine, so one that a side game or a level-up has overtaken must be out of reach.
     view_->animator.onFrame = [this](float) {
         view_->dock.active = !Estatica.b_OtherGameSpecialCounterActived && !Estatica.b_OtherGameActionActived &&
-                             !Estatica.b_pauseDeLevelUp;
+                             !Estatica.b_pauseDeLevelUp && !Estatica.pause_physics;
     };
 }
 

@@ -22,7 +22,7 @@ bool sideGameIsRefused(const Camera& camera) {
 
 bool presentationHoldsScreen() {
     return Estatica.b_pauseDeLevelUp || Estatica._tutorial->holdsScreen() || Estatica.b_pauseGamePorChallenge ||
-           canvas().challengePanel->active;
+           canvas().challengePanel->active || Estatica._tutorial->tapadorALL->active;
 }
 
 void retryLaunch(Action launcher) {
