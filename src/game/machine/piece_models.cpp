@@ -13,8 +13,9 @@ namespace {
 constexpr int coinSides = 18;
 
 /// A flat stand-in, seen from both sides, for the shadow map.
-SharedMesh flatShadow(float radius) {
-    return share(disc(radius, 12).add(disc(radius, 12).turn({0, 180, 0})));
+SharedMesh flatShadow(float radius, float halfThickness) {
+    Mesh face = disc(radius, 12).move({0, 0, halfThickness});
+    return share(Mesh(face).add(face.turn({0, 180, 0})));
 }
 
 /// A disc with a raised rim. Both faces show `face`, a part of the picture; the edge takes the colour of its border.
@@ -31,7 +32,7 @@ Mesh coin(table::DiscSize size, int sides, Rect face = {{0, 0}, {1, 1}}) {
 
     Mesh mesh = front;
     mesh.add(front.turn({0, 180, 0})).add(edge).mapInto(face);
-    mesh.shadowShape = flatShadow(r);
+    mesh.shadowShape = flatShadow(r, h);
     return mesh;
 }
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr Vec3 pinTargetSize{0.5f, 0.26f, 0.02f};
 constexpr float restingSpeed = 0.01f;
+constexpr float slowestRoll = 0.03f;
 /// No pin is perfectly true: a Counter that strikes it or rests on it slips up to this fast to one side. So no two
 /// fall alike, and none stays balanced.
 constexpr float pinScatter = 0.1f;
@@ -38,6 +39,13 @@ bool rings(const CoinScript& piece) {
 void scatter(CoinScript& piece) {
     const Vec3 sideways{rng().range(-pinScatter, pinScatter), 0, 0};
     piece.rb.setVelocity(piece.rb.velocity() + sideways, piece.rb.angularVelocity());
+}
+
+/// The solver knows no rolling friction, so a piece on its edge would creep on for ever.
+void stopSlowRoll(CoinScript& piece) {
+    const bool isOnEdge = std::abs((piece.rb.rotation() * Vec3(0, 0, 1)).y) < 0.01f;
+    if (isOnEdge && glm::length(piece.rb.velocity()) < slowestRoll)
+        piece.rb.setVelocity(Vec3(0));
 }
 
 void brake(CoinScript& piece) {
@@ -108,6 +116,7 @@ void Table::addCollector(table::Block block, CoinCollector collector) {
 }
 
 void Table::watchLandings() {
+    bodies.bed->onContactStay = forPieces(stopSlowRoll);
     bodies.chute->onContactBegin = forPieces(CollisionSoundScript{PieceKind::Hammer, Sound::PinTap});
     bodies.chute->onContactStay = forPieces(brake);
     bodies.world.addZone(table::plateZone.min, table::plateZone.max).onEnter = forPieces([](CoinScript& piece) {
