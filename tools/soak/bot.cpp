@@ -21,7 +21,7 @@ bool leadsOut(const Spot& button) {
 }
 
 bool undoesProgress(const Spot& button) {
-    return nameHolds(button, {"reset", "Reset"});
+    return nameHolds(button, {"reset", "Reset"}) && !nameHolds(button, {"Cancel", "Keep"});
 }
 
 } // namespace
