@@ -67,7 +67,8 @@ void Vostrel::Start() {
     if (!live)
         return;
     eventCount = refreshCountEverySession ? 0 : storedCount(Prefs::EVENT_COUNT);
-    const int launch = storedCount(Prefs::SESSION_COUNT) + 1;
+    int launch = storedCount(Prefs::SESSION_COUNT);
+    addSaturating(launch, 1);
     prefs().setInt(Prefs::SESSION_COUNT, launch);
     if (showOnAlternateSessions && launch % alternateSessionCount != 0)
         return;
@@ -114,7 +115,7 @@ void Vostrel::IncreaseEventCount() {
 }
 
 void Vostrel::countEvents(int change) {
-    eventCount += change;
+    addSaturating(eventCount, change);
     prefs().setInt(Prefs::EVENT_COUNT, eventCount);
 }
 
