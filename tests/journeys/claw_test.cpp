@@ -99,6 +99,35 @@ TEST_F(Claw, AimedDropsAreCarriedToTheChuteAndBadOnesComeUpEmpty) {
     EXPECT_TRUE(game().actionesGuardadasGarraGame.empty());
 }
 
+TEST_F(Claw, ADropInTheCornerKeepsWhatItCatchesUntilTheNextDropOpensTheClaw) {
+    startWith(playedBefore, 9);
+    openAndSettle();
+    const Vec2 button = target("clawButton");
+    for (int press = 0; press < 3; ++press)
+        player().tap(button);
+    ASSERT_TRUE(claw::isInCorner(game().view().garraGO.position));
+
+    // Nothing lies over the chute, so one is held up there until the claw has shut on it.
+    ClawSlot& stray = game().view().heap.slots.front();
+    waitUntil([&] {
+        if (!game().atascadoGO) {
+            stray.body.place(game().view().garraGO.grip() - Vec3(0, 0.3f, 0), stray.startRotation);
+            stray.body.setVelocity(Vec3(0), Vec3(0));
+        }
+        return game().faseGarre == ClawPhase::enSpawn;
+    });
+    EXPECT_EQ(game().atascadoGO, &stray);
+    EXPECT_EQ(piecesLeft(), claw::pieceCount);
+
+    _Bank.counterBank = 100;
+    for (int press = 0; press < 3; ++press)
+        player().tap(button);
+    EXPECT_EQ(game().atascadoGO, nullptr);
+    waitUntil([] { return game().faseGarre == ClawPhase::enSpawn; });
+    EXPECT_EQ(piecesLeft(), claw::pieceCount - 1) << "it fell down the chute";
+    EXPECT_GT(state().counters, 100);
+}
+
 TEST_F(Claw, LitCharmsOutlastAPaidReplayAndDropIntoTheMachineAfterTheClose) {
     startWith(playedBefore, 1);
     for (CharmLevel& family : _Charm.actualCharmsLevel)

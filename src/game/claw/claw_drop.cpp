@@ -52,6 +52,8 @@ void travelBack(float& axis, float nearEnd, float farEnd, Action arrived) {
 
 void GarraSystem::drop() {
     letGoThisTry_ = false;
+    // What a drop in the corner caught falls as the claw opens.
+    letGo();
     view_->garraGO.open();
     play(Sound::ClawOpen);
     jobs().after(descentDelay, [this] { descend(); });
@@ -82,8 +84,7 @@ void GarraSystem::closeOnHeap() {
 }
 
 void GarraSystem::grab() {
-    // The claw does not open after a drop in the corner, so it must not catch a piece that a shuffle threw up.
-    if (_PROBABILIDAD_ASEGURAMIENTO < rng().range(0, 100) || droppedInCorner_)
+    if (_PROBABILIDAD_ASEGURAMIENTO < rng().range(0, 100))
         return;
     const Vec3 grip = view_->garraGO.grip();
     atascadoGO = view_->heap.pieceToGrab(grip, {toleranciaAgarre, toleranciaCorrimiento});

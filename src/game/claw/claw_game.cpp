@@ -33,6 +33,7 @@ GarraSystem::GarraSystem() : view_(std::make_unique<ClawView>()) {
         if (view_->padre.active)
             view_->heap.step(fixedStep);
     });
+    InitTable();
 }
 
 GarraSystem::~GarraSystem() = default;

@@ -49,6 +49,7 @@ public:
 
     Camera& camera();
     const ClawView& view() const { return *view_; }
+    ClawView& view() { return *view_; }
 
     ClawPhase faseGarre = ClawPhase::none;
     int fichas = 0;                 ///< Tries left.
