@@ -9,6 +9,7 @@
 #include "game/machine/machine_script.h"
 #include "game/menus/main_menu.h"
 #include "game/side_games/launch.h"
+#include "game/side_games/side_game_bar.h"
 #include "game/state/services.h"
 
 namespace brinkfall {
@@ -18,6 +19,8 @@ constexpr float dropAt = ticksSeconds + 0.4f;
 // From the tap.
 constexpr float cheerAt = 4.2f;
 constexpr float payAt = 4.55f;
+/// From the Counters' prize on the box, with y down.
+constexpr Vec2 flightStart{18, 10};
 
 constexpr float leavingSeconds = 0.72f;
 
@@ -99,8 +102,8 @@ void ChallengeSystem::abrirRegalo() {
 }
 
 void ChallengeSystem::payCounters() {
-    const Vec2 start = view->camera.project(view->cajaRegalo.premios.front().root.worldPosition());
-    canvas().EfectoCoinsCanvas(premios_cantidades.counters, start, view->challengerTopUI.banks.counters.icon.toCanvas(),
+    const Vec2 start = view->camera.project(view->cajaRegalo.premios.front().root.worldPosition()) + flightStart;
+    canvas().EfectoCoinsCanvas(premios_cantidades.counters, start, prizeLanding(view->challengerTopUI.banks.counters),
                                canvas().coinNormalMaterial);
 }
 

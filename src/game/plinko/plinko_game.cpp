@@ -10,6 +10,7 @@
 #include "game/plinko/plinko_overlay.h"
 #include "game/plinko/plinko_view.h"
 #include "game/side_games/launch.h"
+#include "game/side_games/side_game_bar.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 
@@ -28,6 +29,9 @@ constexpr float paidAgainSeconds = 3.5f;
 PlinkoOverlay& overlay() {
     return *canvas().plinkoPanel;
 }
+
+/// Where each bucket's coins set off, from its label, with y down.
+constexpr std::array<Vec2, plinko::bucketCount> flightStarts{{{18, 10}, {0, 9}, {5, 9}, {28, 10}}};
 
 int bucketValue(int bucket) {
     return std::array{_Pachinko._BUCKET_0_VALUE, _Pachinko._BUCKET_1_VALUE, _Pachinko._BUCKET_2_VALUE,
@@ -170,10 +174,9 @@ void PlinkoSystem::pay(int bucket) {
     const bool tips = bucketPaysTips(bucket);
     CoinFly& fly = canvas();
     const Widget& from = fly.GetProvisionalRectTransformWithScreenToWorld(PlinkoView::labelPoint(bucket), camera());
-    const Widget& to = (tips ? overlay().bar.banks.tips : overlay().bar.banks.counters).icon;
-    fly.EfectoCoinsCanvas(value, fly.SwitchToRectTransform(from, *fly.coinsCanvas),
-                          fly.SwitchToRectTransform(to, *fly.coinsCanvas),
-                          tips ? fly.tipNormalMaterial : fly.coinNormalMaterial);
+    const BankView& to = tips ? overlay().bar.banks.tips : overlay().bar.banks.counters;
+    fly.EfectoCoinsCanvas(value, fly.SwitchToRectTransform(from, *fly.coinsCanvas) + flightStarts[size_t(bucket)],
+                          prizeLanding(to), tips ? fly.tipNormalMaterial : fly.coinNormalMaterial);
     Estatica.CreaFirebaseEvento({params::currency(tips ? "TIP" : currency_names::counter), params::value(value),
                                  params::description("when a player earns Tips or Counters PLINKO MINIGAME"),
                                  params::score(), params::totalXp()},

@@ -3,6 +3,11 @@
 #include "game/kit/kit.h"
 
 namespace brinkfall {
+namespace {
+
+constexpr Vec2 landingOffset{16, -12};
+
+} // namespace
 
 Prompt addPrompt(Widget& parent, std::string words, std::string note) {
     Widget& root = parent.add(Place::bottom(0, -120, 1000, 180));
@@ -20,6 +25,10 @@ SideGameBar addSideGameBar(std::string title, Hue hue) {
     const Captioned ribbon = addRibbon(root, Place::top(0, 290, 900, 225), std::move(title), hue);
     playOnShow(ribbon.root, springIn(ribbon.root, 0.6f));
     return {root, banks, ribbon};
+}
+
+Vec2 prizeLanding(const BankView& bank) {
+    return bank.icon.toCanvas() + landingOffset;
 }
 
 } // namespace brinkfall

@@ -21,4 +21,7 @@ struct SideGameBar {
 };
 SideGameBar addSideGameBar(std::string title, Hue hue = Hue::Coral);
 
+/// Where prizes flying to a bank land on the canvas: a touch right of and above its icon's centre.
+Vec2 prizeLanding(const BankView& bank);
+
 } // namespace brinkfall
