@@ -222,6 +222,43 @@ TEST_F(Wheels, TooFewTipsOpenTheShopAndComingBackWithoutAnyKeepsTheOfferUp) {
     waitUntilFree(3);
 }
 
+TEST_F(Wheels, TheDailySpinnerGreetsFirstAndBringsItsOverlayWithTheSwipe) {
+    bootOnANewDay(0);
+    target("wheel");
+    EXPECT_TRUE(sees("A GIFT FOR YOU"));
+    EXPECT_FALSE(sees("DAILY SPIN"));
+    swipe();
+    EXPECT_FALSE(sees("A GIFT FOR YOU"));
+    EXPECT_TRUE(sees("DAILY SPIN"));
+}
+
+TEST_F(Wheels, APrizeStandsAsLongAsTheLandingTookAndTheSpinnersLastSegmentKeepsItsOwnLabel) {
+    configure(R"({"_SPIN_VIDEO_ADD_LIMIT": 0})");
+    saveVeteran(5, {{"tipsBank", 20}});
+    start();
+    _Spinner.spinnerCounterTable[6].experiencia = 8;
+    _Spinner.spinnerCounterTable[7].experiencia = 9;
+    machine().ActivateSpinner();
+    target("wheel");
+    const WheelModel& spinner = machine().spinnerSystem->model();
+    EXPECT_EQ(spinner.textosSpinner[6]->text, "8");
+    EXPECT_EQ(spinner.textosSpinner[7]->text, "5");
+    spin(*machine().spinnerSystem);
+    waitUntilFree(10);
+
+    rig(_Prospinner.proSpinnerCounterTable, 1);
+    click("gameCollectionButton");
+    click("proSpinnerButton");
+    click(pay);
+    spin(*_Prospinner.csc);
+    EXPECT_TRUE(sees("+25"));
+    wait(_Prospinner.proSpinnerCounterTable[1].animationTime - 1);
+    EXPECT_TRUE(sees("+25"));
+    wait(1);
+    EXPECT_FALSE(sees("+25"));
+    EXPECT_TRUE(canClick(pay));
+}
+
 TEST_F(Wheels, OnlyALongSwipeThatStartsOnTheWheelSpinsIt) {
     bootOnANewDay(0);
     const Vec2 wheel = target("wheel");

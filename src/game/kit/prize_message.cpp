@@ -19,10 +19,16 @@ PrizeMessage addPrizeMessage(Widget& parent, Picture picture, std::string captio
     Label& amount = body.add<Label>(Place::centre(0, 190, 900, 170), "", type::prize.sized(150));
     Label& label = body.add<Label>(Place::centre(0, 310, 900, 90), std::move(caption), type::title);
 
-    root.animation.add("prize", springInAndOut(body, seconds)
-                                    .track(icon.rotation, {{0, -25}, {0.9f, 0, Ease::OutElastic}})
-                                    .track(amount.scale, {{0.15f, 0}, {0.5f, 1, Ease::OutBack}}));
-    return {root, icon, heading, amount, label};
+    const PrizeMessage message{root, icon, heading, amount, label};
+    lastFor(message, seconds);
+    return message;
+}
+
+void lastFor(const PrizeMessage& message, float seconds) {
+    Widget& body = *message.root.children().front();
+    message.root.animation.add("prize", springInAndOut(body, seconds)
+                                            .track(message.icon.rotation, {{0, -25}, {0.9f, 0, Ease::OutElastic}})
+                                            .track(message.amount.scale, {{0.15f, 0}, {0.5f, 1, Ease::OutBack}}));
 }
 
 } // namespace brinkfall

@@ -15,5 +15,7 @@ struct PrizeMessage {
 };
 /// It stands in the middle of the parent and lasts `seconds`.
 PrizeMessage addPrizeMessage(Widget& parent, Picture icon, std::string caption, float seconds = 2);
+/// Makes it last `seconds` from its next showing on.
+void lastFor(const PrizeMessage& message, float seconds);
 
 } // namespace brinkfall

@@ -61,7 +61,7 @@ void DailySpinner::AnimacionTerminoRuleta() const {
     } else {
         queueTablePrize(row);
     }
-    canvas().showWheelPrize(row);
+    canvas().showWheelPrize(row, csc->animationTime);
 }
 
 void DailySpinner::CloseDailySpinnerMachine() const {
@@ -80,7 +80,7 @@ void DailySpinner::Cerrar() {
         holdScreen(false);
         Estatica.b_OtherGameActionActived = false;
         csc->b_canPlay = false;
-        canvas().dailySpinnerPanel->show(false);
+        canvas().hideWheel(*canvas().dailySpinnerPanel);
         showMachine(*csc->camera);
     };
     _Animation.Cortinas(hide, [] {});
@@ -121,7 +121,6 @@ void DailySpinnerSystem::open() {
     ++machine().dailySpinnerCounter;
     _Sound.PlayMusic(Music::Wheels);
     showSideGame(*camera);
-    canvas().OpenDailySpinnerInterfaz();
     canvas().dailySpinTitle->active = !b_AparecerDeBoton;
     actionesGuardadasDailySpinnerGame.clear();
     beginVisit();
@@ -136,6 +135,7 @@ void DailySpinnerSystem::StartGame(bool fromButton) {
 }
 
 void DailySpinnerSystem::onSwipe() {
+    canvas().OpenDailySpinnerInterfaz();
     canvas().dailySpinTitle->active = false;
     _Firebaseevento.Evento(events::dailySpinner, "Normal");
 }

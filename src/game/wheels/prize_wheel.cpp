@@ -32,8 +32,8 @@ PrizeWheel::PrizeWheel(std::unique_ptr<WheelModel> model, WheelPanel& panel, con
 PrizeWheel::~PrizeWheel() = default;
 
 void PrizeWheel::PintarRuleta() {
-    for (const WheelRow& row : rows_)
-        model_->textosSpinner[row.id]->text = std::to_string(row.experiencia);
+    for (int i = 0; i < model_->paintedLabels; ++i)
+        model_->textosSpinner[size_t(i)]->text = std::to_string(rows_[size_t(i)].experiencia);
 }
 
 void PrizeWheel::beginVisit() {

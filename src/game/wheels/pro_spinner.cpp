@@ -59,7 +59,7 @@ void ProSpinner::AparecerProSpinnerFlujoInicial() {
 }
 
 void ProSpinner::AparecerProSpinnerDesdeDailySpinner() const {
-    canvas().dailySpinnerPanel->show(false);
+    canvas().hideWheel(*canvas().dailySpinnerPanel);
     _Dailyspinner.csc->camera->active = false;
     Estatica.b_pauseGamePorProSpinner = true;
     csc->open();
@@ -83,7 +83,7 @@ void ProSpinner::OpenProSpinner() {
 
 void ProSpinner::CloseProSpinner() const {
     canvas().PaintChallengePanel();
-    canvas().proSpinnerPanel->show(false);
+    canvas().hideWheel(*canvas().proSpinnerPanel);
     canvas().proSpinnerPayToPlayPanel->active = false;
 
     const auto hide = [this] {
@@ -122,7 +122,11 @@ void ProSpinnerSystem::StartGameDesdeFlujoInicio() {
 
 void ProSpinnerSystem::OpenPagarParaJugar() {
     if (_Prospinner.isAffordable())
-        askPrice([this] { grantExtraSpin(); });
+        askPrice([this] {
+            // The last prize would stand over the new spin's intro.
+            canvas().hideWheelPrizes();
+            grantExtraSpin();
+        });
     else
         leave();
 }
@@ -182,7 +186,7 @@ void ProSpinnerSystem::onStop() {
 
 void ProSpinnerSystem::SpinnerAnim_premio(int id) {
     const WheelRow& row = _Prospinner.proSpinnerCounterTable.at(size_t(id));
-    canvas().showWheelPrize(row);
+    canvas().showWheelPrize(row, animationTime);
     if (row.prize == WheelPrize::Counters) {
         machine().AddCounters(row.experiencia);
         reportWin(currency_names::counter, row.experiencia, "counters");

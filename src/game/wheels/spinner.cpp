@@ -17,6 +17,9 @@ constexpr float flightAfterLanding = 2.2f;
 constexpr float secondsPerFlyingTip = 0.1f;
 constexpr float pauseAfterFlight = 0.5f;
 constexpr float pauseBeforeLeaving = 0.63f;
+/// The most Tips set off a little up and to the left of their segment.
+constexpr int lastTipsRow = 6;
+constexpr Vec2 lastTipsNudge{-3, -3};
 
 } // namespace
 
@@ -27,7 +30,8 @@ void Spinner::SetPremioRuleta() const {
 void Spinner::TerminaGiroRuleta() const {
     const WheelRow& row = machine().spinnerSystem->selectedEvent;
     queueTablePrize(row);
-    canvas().showWheelPrize(row);
+    // It stands until the Tips fly.
+    canvas().showWheelPrize(row, flightAfterLanding);
 }
 
 void Spinner::TerminaGiroRuletaEfectoMonedas() const {
@@ -35,9 +39,11 @@ void Spinner::TerminaGiroRuletaEfectoMonedas() const {
     const WheelRow& row = wheel.selectedEvent;
     if (row.prize != Tips)
         return;
-    const Vec2 segment = wheel.camera->project(wheel.model().premioPosicion[row.id]->worldPosition());
-    const Vec2 bank = canvas().spinnerPanel->bar.banks.tips.icon.toCanvas();
-    canvas().EfectoCoinsCanvas(row.experiencia, segment, bank, CoinFly::tipNormalMaterial);
+    Vec2 segment = wheel.camera->project(wheel.model().premioPosicion[row.id]->worldPosition());
+    if (row.id == lastTipsRow)
+        segment += lastTipsNudge;
+    canvas().EfectoCoinsCanvas(row.experiencia, segment, prizeLanding(canvas().spinnerPanel->bar.banks.tips),
+                               CoinFly::tipNormalMaterial);
 }
 
 SpinnerSystem::SpinnerSystem()

@@ -19,6 +19,8 @@ struct WheelLook {
     Color pointer;
     Color aura; ///< The light behind it.
     WheelTrim trim;
+    /// The segments, from the first, whose amounts are written afresh at each visit; the rest keep their own.
+    int paintedLabels = wheelSegments;
 };
 
 /// Wheels this far apart are never seen in each other's view.
@@ -31,7 +33,8 @@ inline constexpr WheelLook spinnerLook{.view = "spinner",
                                        .body = rgb(0x861858),
                                        .pointer = palette::teal,
                                        .aura = palette::pink,
-                                       .trim = WheelTrim::Plain};
+                                       .trim = WheelTrim::Plain,
+                                       .paintedLabels = wheelSegments - 1};
 inline constexpr WheelLook dailyLook{.view = "dailySpinner",
                                      .x = 0,
                                      .face = art::wheels::daily_face,

@@ -33,7 +33,8 @@ ParticleStyle winnerSparks() {
 } // namespace
 
 WheelModel::WheelModel(Scene& scene, const WheelLook& look, const WheelRows& rows)
-    : camera(stage().addCamera(scene)), root_(scene.root.add(Vec3(look.x, 0, 0))), body_(addWheelBody(root_, look)) {
+    : camera(stage().addCamera(scene)), paintedLabels(look.paintedLabels), root_(scene.root.add(Vec3(look.x, 0, 0))),
+      body_(addWheelBody(root_, look)) {
     camera.name = look.view;
     camera.position = {look.x, 1.3f, 17.9f};
     camera.target = {look.x, 0.02f, 0};
@@ -60,7 +61,8 @@ void WheelModel::addPrizes(const WheelRows& rows) {
         spoke.rotation = float(row.id) * segmentDegrees;
         spoke.add<Image>(Place::centre(0, -prizeRadius * pixelsToAUnit, 146, 146),
                          prizePicture(row.prize, row.experiencia));
-        textosSpinner[row.id] = &spoke.add<Label>(Place::centre(0, -180, 124, 84), "", type::number.sized(72));
+        textosSpinner[row.id] =
+            &spoke.add<Label>(Place::centre(0, -180, 124, 84), std::to_string(row.experiencia), type::number.sized(72));
         premioPosicion[row.id] = &body_.rotor.add(fromEuler({0, 0, -spoke.rotation}) * Vec3(0, prizeRadius, 0));
     }
 }

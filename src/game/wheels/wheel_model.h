@@ -27,10 +27,11 @@ public:
     bool isOnWheel(Vec3 point) const;
 
     Camera& camera;
-    HitBox* spinnerHit = nullptr;         ///< Reaches far beyond the rim, since a hearty swipe does.
-    Node* botonSpin = nullptr;            ///< The hub. Its default clip presses it.
-    Node* lineaSegmentadaBoton = nullptr; ///< The stop marker, on exactly while the wheel may be stopped.
-    std::array<Label*, wheelSegments> textosSpinner{};
+    HitBox* spinnerHit = nullptr;                      ///< Reaches far beyond the rim, since a hearty swipe does.
+    Node* botonSpin = nullptr;                         ///< The hub. Its default clip presses it.
+    Node* lineaSegmentadaBoton = nullptr;              ///< The stop marker, on exactly while the wheel may be stopped.
+    std::array<Label*, wheelSegments> textosSpinner{}; ///< Each shows its amount from the start.
+    const int paintedLabels;                           ///< How many of them a visit writes again.
     std::array<Node*, wheelSegments> premioPosicion{}; ///< Where each segment's prize is pictured.
 
 private:

@@ -46,9 +46,11 @@ void WheelPanel::dismissSwipePrompt() const {
 
 std::unique_ptr<WheelPanel> addWheelPanel(std::string title, Hue hue, std::string note) {
     const SideGameBar bar = addSideGameBar(std::move(title), hue);
-    return std::make_unique<WheelPanel>(WheelPanel{bar, addSwipePrompt(bar.root, std::move(note)),
-                                                   addPrompt(bar.root, "Tap to stop!", "Good luck!").root,
-                                                   addExtraSpinCheer(bar.root)});
+    // The prompts belong to the wheel, which may show before its overlay does.
+    Widget& wheel = layer(Layer::SideGames);
+    return std::make_unique<WheelPanel>(WheelPanel{bar, addSwipePrompt(wheel, std::move(note)),
+                                                   addPrompt(wheel, "Tap to stop!", "Good luck!").root,
+                                                   addExtraSpinCheer(wheel)});
 }
 
 } // namespace brinkfall

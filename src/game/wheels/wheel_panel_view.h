@@ -6,9 +6,9 @@
 
 namespace brinkfall {
 
-/// The interface over one wheel.
+/// The interface over one wheel: its overlay, and the prompts of the wheel itself, which show by themselves.
 struct WheelPanel {
-    SideGameBar bar;
+    SideGameBar bar;        ///< The overlay.
     Widget& spinerNOcanvas; ///< Asks for a swipe, in words and with a hand.
     Widget& canvasTapToStop;
     Widget& extraSpin; ///< Its default clip cheers an extra spin.

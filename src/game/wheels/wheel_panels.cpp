@@ -12,22 +12,21 @@
 namespace brinkfall {
 namespace {
 
-constexpr float prizeSeconds = 2.2f;
 constexpr float hammerPrizeSeconds = 2.383f;
 
-CanvasWheels::PrizeDisplay addDisplay(WheelPrize prize, std::string caption, float seconds = prizeSeconds) {
-    const PrizeMessage message =
-        addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, 1), std::move(caption), seconds);
+CanvasWheels::PrizeDisplay addDisplay(WheelPrize prize, std::string caption) {
+    const PrizeMessage message = addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, 1), std::move(caption));
     // Low enough to leave the winning segment in view.
     message.root.position.y = 170;
-    return {&message.root, &message.icon, &message.amount};
+    return {&message.root, &message.icon, &message.amount, [message](float seconds) { lastFor(message, seconds); }};
 }
 
 } // namespace
 
-void CanvasWheels::PrizeDisplay::play(const WheelRow& row) const {
+void CanvasWheels::PrizeDisplay::play(const WheelRow& row, float seconds) const {
     icon->picture = prizePicture(row.prize, row.experiencia);
     amount->text = row.experiencia > 1 ? "+" + std::to_string(row.experiencia) : "";
+    lastFor(seconds);
     root->animation.play();
 }
 
@@ -38,8 +37,9 @@ void CanvasWheels::buildWheelPanels() {
     buildSpinnerPanel();
 
     dailySpinnerPanel = addWheelPanel("DAILY SPIN", Hue::Blue, "Your free spin for today");
-    dailySpinTitle =
-        &addTag(dailySpinnerPanel->bar.root, Place::top(0, 352, 400, 62), "A GIFT FOR YOU", Hue::Gold).root;
+    // It greets the player before the overlay comes, at the swipe.
+    dailySpinTitle = &addTag(layer(Layer::SideGames), Place::top(0, 352, 400, 62), "A GIFT FOR YOU", Hue::Gold).root;
+    dailySpinTitle->active = false;
     playOnShow(*dailySpinTitle, pulse(*dailySpinTitle));
 
     proSpinnerPanel = addWheelPanel("PRO SPINNER", Hue::Purple, "The biggest prizes on the pier");
@@ -86,15 +86,29 @@ void CanvasWheels::buildPrizeDisplays() {
     premioGiantCounter = addDisplay(WheelPrize::Surge, "Surge dropper");
     spinner_bulldozer = addDisplay(WheelPrize::Bulldozer, "Bulldozer");
     spinner_bouncer = addDisplay(WheelPrize::Bouncer, "Bouncer builder");
-    spinnerHammerAnimation = addDisplay(WheelPrize::Hammers, "Hammers", hammerPrizeSeconds);
+    spinnerHammerAnimation = addDisplay(WheelPrize::Hammers, "Hammers");
 }
 
-void CanvasWheels::showWheelPrize(const WheelRow& row) const {
+void CanvasWheels::showWheelPrize(const WheelRow& row, float seconds) const {
     // In the order of WheelPrize.
-    const std::array displays{premioCounter,     premioTip,          premioSilver,   spinnerHammerAnimation,
-                              spinner_bulldozer, premioGiantCounter, spinner_bouncer};
-    displays[size_t(row.prize)].play(row);
+    const std::array displays{&premioCounter,     &premioTip,          &premioSilver,   &spinnerHammerAnimation,
+                              &spinner_bulldozer, &premioGiantCounter, &spinner_bouncer};
+    // The hammers' display keeps its own time on every wheel.
+    displays[size_t(row.prize)]->play(row, row.prize == WheelPrize::Hammers ? hammerPrizeSeconds : seconds);
     _Sound.PlayOneShot(Sound::Reward);
+}
+
+void CanvasWheels::hideWheel(const WheelPanel& panel) const {
+    panel.show(false);
+    panel.spinerNOcanvas.active = panel.canvasTapToStop.active = false;
+    dailySpinTitle->active = false;
+    hideWheelPrizes();
+}
+
+void CanvasWheels::hideWheelPrizes() const {
+    for (const PrizeDisplay* display : {&premioCounter, &premioTip, &premioSilver, &spinnerHammerAnimation,
+                                        &spinner_bulldozer, &premioGiantCounter, &spinner_bouncer})
+        display->root->animation.stop();
 }
 
 void CanvasWheels::OpenSpinnerInterfaz() const {
@@ -110,13 +124,13 @@ void CanvasWheels::OpenProSpinnerInterfaz() const {
 }
 
 void CanvasWheels::CloseSpinnerMachine() const {
-    spinnerPanel->show(false);
+    hideWheel(*spinnerPanel);
     machine().spinnerSystem->Close();
     canvas().HabilitarPoolAnimation();
 }
 
 void CanvasWheels::CloseProSpinnerMachine(bool intoStartFlow) const {
-    proSpinnerPanel->show(false);
+    hideWheel(*proSpinnerPanel);
     machine().proSpinnerSystem->Close(intoStartFlow);
     if (!intoStartFlow)
         canvas().HabilitarPoolAnimation();

@@ -2,6 +2,7 @@
 
 #include "game/kit/widgets_fwd.h"
 
+#include <functional>
 #include <memory>
 
 namespace brinkfall {
@@ -17,8 +18,9 @@ struct CanvasWheels {
         Widget* root = nullptr;
         Image* icon = nullptr;
         Label* amount = nullptr;
+        std::function<void(float)> lastFor; ///< Sets the seconds that it stands.
 
-        void play(const WheelRow& row) const;
+        void play(const WheelRow& row, float seconds) const;
     };
 
     CanvasWheels();
@@ -30,8 +32,11 @@ struct CanvasWheels {
     void OpenProSpinnerInterfaz() const;
     void CloseSpinnerMachine() const;
     void CloseProSpinnerMachine(bool intoStartFlow) const;
-    /// Shows what the row pays, with the prize's jingle.
-    void showWheelPrize(const WheelRow& row) const;
+    /// Shows what the row pays for `seconds`, with the prize's jingle.
+    void showWheelPrize(const WheelRow& row, float seconds) const;
+    /// Takes a wheel's interface away, and any prize that still stands over it.
+    void hideWheel(const WheelPanel& panel) const;
+    void hideWheelPrizes() const;
 
     std::unique_ptr<WheelPanel> spinnerPanel;
     std::unique_ptr<VideoOffer> panelAceptarSpinner; ///< Another spin for a video.
