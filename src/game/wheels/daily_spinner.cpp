@@ -91,6 +91,7 @@ void DailySpinner::PaneoAProSpinner() {
     csc->b_canPlay = false;
     b_esFlujoInicio = false;
     _Prospinner.b_esFlujoInicio = true;
+    canvas().hideWheelPrizes();
     // With the flags cleared, the strip's buttons would open the shop and then the menu over the wheels.
     _CanvasMainmenu.csc->mainMenuEstaticoPanel->active = false;
     jobs().after(panSoundDelay, [] { _Sound.PlayOneShot(Sound::SideGameIntro); });

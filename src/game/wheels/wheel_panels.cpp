@@ -37,10 +37,11 @@ void CanvasWheels::buildWheelPanels() {
     buildSpinnerPanel();
 
     dailySpinnerPanel = addWheelPanel("DAILY SPIN", Hue::Blue, "Your free spin for today");
-    // It greets the player before the overlay comes, at the swipe.
-    dailySpinTitle = &addTag(layer(Layer::SideGames), Place::top(0, 352, 400, 62), "A GIFT FOR YOU", Hue::Gold).root;
+    // It greets the player where the overlay's ribbon comes at the swipe.
+    dailySpinTitle =
+        &addRibbon(layer(Layer::SideGames), Place::top(0, 290, 900, 225), "A GIFT FOR YOU", Hue::Gold).root;
     dailySpinTitle->active = false;
-    playOnShow(*dailySpinTitle, pulse(*dailySpinTitle));
+    playOnShow(*dailySpinTitle, springIn(*dailySpinTitle, 0.6f));
 
     proSpinnerPanel = addWheelPanel("PRO SPINNER", Hue::Purple, "The biggest prizes on the pier");
     buildPayToPlayPanel();
