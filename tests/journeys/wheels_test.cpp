@@ -184,9 +184,12 @@ TEST_F(Wheels, TheProSpinnerChargesEachSpinAndPaysTheSegmentUnderThePointer) {
 TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMachineRuns) {
     bootOnANewDay(10);
     watchTable();
-    rig(_Dailyspinner.dailySpinnerCounterTable, 5);
+    rig(_Dailyspinner.dailySpinnerCounterTable, 6);
     rig(_Prospinner.proSpinnerCounterTable, 7);
     spin(*_Dailyspinner.csc);
+    EXPECT_TRUE(sees("Silver Counters"));
+    wait(2.5);
+    EXPECT_FALSE(sees("Silver Counters")) << "the prize stays behind as the camera pans";
     click(pay);
     EXPECT_EQ(state().view, "proSpinner");
     spin(*_Prospinner.csc);
@@ -195,7 +198,7 @@ TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMach
     // With no Tips left it leaves by itself.
     waitUntilFree(10);
     wait(5);
-    EXPECT_EQ(fallen, (Tally{{"hammer", 5}, {"Surge dropper", 4}}));
+    EXPECT_EQ(fallen, (Tally{{"silver", 4}, {"Surge dropper", 4}}));
 }
 
 TEST_F(Wheels, TheDailySpinnerComesOnceADayAndOneTipShortSkipsTheProSpinner) {
