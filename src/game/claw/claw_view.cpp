@@ -2,6 +2,7 @@
 
 #include "art/claw.h"
 #include "game/claw/claw_layout.h"
+#include "game/hud/canvas_controller.h"
 #include "game/kit/kit.h"
 #include "game/state/services.h"
 
@@ -33,6 +34,9 @@ Camera& addClawCamera(Scene& scene) {
 Widget& addOverlay() {
     Widget& overlay = layer(Layer::SideGames).add();
     overlay.active = false;
+    // They show what each prize adds, as over the other side games, until the claw panel brings its own.
+    Widget& banks = addBankPair(overlay, Place::top(0, 70, BankPair::size.x, BankPair::size.y)).root;
+    overlay.onFrame = [&banks](float) { banks.active = !canvas().garraPanel->active; };
     return overlay;
 }
 

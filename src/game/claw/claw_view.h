@@ -23,7 +23,7 @@ struct ClawView : Pinned {
     ClawCrane garraGO;
     ClawHeap heap;
 
-    Widget& padre; ///< All of the interface below; on while the game is open.
+    Widget& padre; ///< The banks and all of the interface below; on while the game is open.
     Prompt prompt;
     PrizeMessage mensajeCounterPrendido; ///< For a lit piece...
     PrizeMessage mensajeCounterApagado;  ///< ...and for a dark one.
