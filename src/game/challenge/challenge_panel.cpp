@@ -136,7 +136,7 @@ std::string CanvasChallenge::GetTaskDescription(const TaskGUI& task) {
     case TaskKind::Charm: return fmt::format("Collect {} charms", need);
     case TaskKind::Boost: return fmt::format("Use {} boosters", need);
     case TaskKind::Spin: return fmt::format("Spin {} {}", need, times);
-    case TaskKind::TipCounter: return fmt::format("Tip {} counters", need);
+    case TaskKind::TipCounter: return fmt::format("Tip {} Counters", need);
     case TaskKind::PlayMinigame: return need == 1 ? "Play drop zone" : fmt::format("Play {} drop zones", need);
     case TaskKind::LevelUp: return fmt::format("Level up {} {}", need, times);
     default: return {};

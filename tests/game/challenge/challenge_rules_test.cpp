@@ -26,7 +26,7 @@ TEST_F(ChallengeRules, AmountsComeFromTheTableAndThenFromTheDayNumber) {
              Day{5, "Play 2 drop zones", 5, 10, {20, 4, 4, 3}},
              Day{7, "Spin 2 times", 7, 10, {30, 5, 10, 3}},
              Day{8, "Use 12 boosters", 8, 10, {40, 8, 6, 3}},
-             Day{10, "Tip 200 counters", 10, 10, {40, 10, 8, 3}},
+             Day{10, "Tip 200 Counters", 10, 10, {40, 10, 8, 3}},
              Day{12, "Play drop zone", 3, 10, {40, 10, 10, 3}},
              Day{14, "Spin 2 times", 5, 10, {40, 10, 10, 3}},
          }) {
