@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 beats=$(sed -n 's/^% loop: \([0-9]*\) beats$/\1/p' "$1")
 tempo=$(sed -n 's|^Q:1/4=||p' "$1")
 length=$((${beats:?$1 states no loop length} * 60 * 44100 / tempo))s
-peak=-10 # dB; the music sits under the effects
+peak=-16 # dB; low enough that a single Counter landing is heard over it
 
 if abc2midi "$1" -o "$work/score.mid" | grep -E '^(Error|Warning)' >&2; then
     exit 1

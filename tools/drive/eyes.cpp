@@ -3,6 +3,7 @@
 #include "engine/scene/hit_box.h"
 #include "engine/scene/sign.h"
 #include "engine/scene/stage.h"
+#include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -93,6 +94,21 @@ std::vector<std::string> visibleTexts(const Stage& stage) {
         if (isPageOver(widget, stage.canvas))
             texts.clear();
         else if (const Label* label = asReadable(widget); label && isInSight(widget))
+            texts.push_back(label->text);
+    });
+    return texts;
+}
+
+std::vector<std::string> crampedTexts(const Stage& stage, Fonts& fonts, float smallest) {
+    std::vector<std::string> texts;
+    visitShown<Widget>(stage.canvas, [&](const Widget& widget) {
+        if (isPageOver(widget, stage.canvas))
+            texts.clear();
+        const Label* label = asReadable(widget);
+        if (!label || !isInSight(widget))
+            return;
+        const float scale = glm::length(widget.toCanvas({1, 0}) - widget.toCanvas({0, 0}));
+        if (layOutText(fonts, label->text, label->style, widget.extent()).size * scale < smallest - 0.5f)
             texts.push_back(label->text);
     });
     return texts;

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "drive/eyes.h"
 #include "engine/render/renderer.h"
+#include "engine/text/fonts.h"
 #include "platform/window.h"
 
 #include <algorithm>
@@ -82,6 +83,14 @@ std::vector<Spot> Player::targets() const {
 
 std::vector<std::string> Player::texts() const {
     return visibleTexts(game_->stage());
+}
+
+std::vector<std::string> Player::crampedTexts() {
+    // On the canvas of 1080 by 1920.
+    constexpr float smallestLegible = 28;
+    if (!fonts_)
+        fonts_ = std::make_unique<Fonts>(findAssets() + "/fonts");
+    return brinkfall::crampedTexts(game_->stage(), *fonts_, smallestLegible);
 }
 
 PlayState Player::state() const {

@@ -10,6 +10,7 @@
 
 namespace brinkfall {
 
+class Fonts;
 class Game;
 class Renderer;
 class Window;
@@ -72,6 +73,8 @@ public:
     /// Every 3D thing that takes a pointer now.
     std::vector<Spot> targets() const;
     std::vector<std::string> texts() const;
+    /// The visible texts that shrink below the smallest size that reads well.
+    std::vector<std::string> crampedTexts();
     PlayState state() const;
     /// The view, the buttons and the texts in one line, for a failure's message.
     std::string describeScreen() const;
@@ -91,6 +94,7 @@ private:
     std::unique_ptr<Game> game_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Fonts> fonts_;
 };
 
 } // namespace brinkfall

@@ -25,7 +25,7 @@ std::string lockTextOf(Feature feature) {
     if (level == never)
         return "Coming soon";
     // A highlight may lock a feature that the player has.
-    return isUnlocked(feature) ? "" : fmt::format("Unlocks at level {}", level + 1);
+    return isUnlocked(feature) ? "" : fmt::format("Unlocks at Level {}", level + 1);
 }
 
 } // namespace

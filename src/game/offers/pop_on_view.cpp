@@ -41,7 +41,7 @@ void PopOnView::showPrize(PopOnPrize shown, int counters) {
 PopOnView buildPopOnView() {
     Widget& animator = layer(Layer::Hud).add();
     Widget& dock = animator.add();
-    Widget& card = dock.add(Place::right(-cardSize.x / 2, -718, cardSize.x, cardSize.y));
+    Widget& card = dock.add(Place::right(-cardSize.x / 2, -672, cardSize.x, cardSize.y));
     card.active = false;
     card.add<Image>(Place::fill(96, 0, -hiddenEnd, 0), skin::tile(Hue::Teal)).blocksPointer = true;
 

@@ -88,6 +88,10 @@ void CanvasSettings::buildSettings() {
 
     buildResetTutorialPanel();
     buildResetGamePanel();
+    // A question of the settings takes their place, rather than stacking its ribbon on theirs.
+    settingsPanel->onFrame = [this](float) {
+        settingsCard_->active = !resetTutorialPanel->active && !resetGamePanel_->active;
+    };
 }
 
 void CanvasSettings::layOutSettingsButtons() {

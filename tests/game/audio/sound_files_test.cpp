@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <set>
@@ -34,6 +35,13 @@ double peakOf(std::span<const std::int16_t> samples) {
     return peak / fullScale;
 }
 
+double rmsOf(std::span<const std::int16_t> samples) {
+    double sum = 0;
+    for (double sample : samples)
+        sum += sample * sample;
+    return std::sqrt(sum / double(std::max<size_t>(samples.size(), 1))) / fullScale;
+}
+
 TEST(SoundFiles, EveryEffectHasItsOwnFileThatStartsAtOnceAndDoesNotClip) {
     constexpr int attack = sampleRate / 50;
     std::set<std::string_view> names;
@@ -48,16 +56,22 @@ TEST(SoundFiles, EveryEffectHasItsOwnFileThatStartsAtOnceAndDoesNotClip) {
     }
 }
 
-TEST(SoundFiles, MusicIsLongSitsUnderTheJinglesAndLoopsWithoutAGapOrAClick) {
+TEST(SoundFiles, MusicIsLongSitsUnderTheEffectsAndLoopsWithoutAGapOrAClick) {
     constexpr int stereo = 2;
     constexpr int edge = stereo * sampleRate / 20;
+    constexpr double threeDecibels = 0.708;
     const double jinglePeak = peakOf(samplesOf(Sound::Reward));
+    // A single Counter landing is to be heard over any of the tunes.
+    double softestClink = 1;
+    for (int variant = int(Sound::CoinClink0); variant < int(Sound::CoinClink0) + coinClinkCount; ++variant)
+        softestClink = std::min(softestClink, rmsOf(samplesOf(Sound(variant))));
     for (int index = 0; index < int(Music::Count); ++index) {
         const AudioClip clip = Music(index);
         SCOPED_TRACE(clip.name);
         const auto samples = samplesOf(clip);
         ASSERT_GE(samples.size(), 30 * sampleRate * stereo);
         EXPECT_THAT(peakOf(samples), AllOf(Gt(0.1), Lt(0.6 * jinglePeak)));
+        EXPECT_LT(rmsOf(samples), threeDecibels * softestClink);
         EXPECT_GT(peakOf(std::span(samples).first(edge)), 0.002);
         EXPECT_GT(peakOf(std::span(samples).last(edge)), 0.002);
         EXPECT_LT(std::abs(samples[0] - samples[samples.size() - stereo]) / fullScale, 0.02);
