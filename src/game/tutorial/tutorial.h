@@ -73,8 +73,7 @@ public:
     std::vector<Phase> tutorialesNoLinealesCompletos; ///< The later phases taken so far.
     int questionMalas = 0;                            ///< Wrong answers to the first question.
     bool enTutorial = false;                          ///< A lesson that waited for the screen has taken it.
-    bool tutorialCompleto = false;
-    float delayBotonRojo = 2; ///< Seconds until a message's button starts to beckon.
+    float delayBotonRojo = 2;                         ///< Seconds until a message's button starts to beckon.
 
     Widget* objetoTutorial3D = nullptr; ///< The shade and the marks over the machine.
     Widget* tapadorALL = nullptr;       ///< Covers all that lies under the menus.
