@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::string_view bannerWaitTag = "precargaBanner";
 constexpr float bannerWaitSeconds = 3;
-constexpr float bannerRenewalDelay = 0.1f;
 constexpr float firstVideoDelay = 0.1f;
 constexpr float firstInterstitialDelay = 0.15f;
 constexpr float nextVideoDelay = 0.4f;
@@ -95,12 +94,10 @@ void HyperBidManager::cargaBanner() {
     banner->load();
 }
 
-void HyperBidManager::muestraBanner(BannerBehaviourManager& element) {
+void HyperBidManager::muestraBanner() {
     if (Estatica.removeADS || !Estatica.bannerCargado)
         return;
     banner->setShown(true);
-    if (!bannerControl)
-        bannerControl = &element;
 }
 
 void HyperBidManager::escondeBanner() {
@@ -108,29 +105,29 @@ void HyperBidManager::escondeBanner() {
         banner->setShown(false);
 }
 
-void HyperBidManager::destruyeBanner(bool forever) {
-    if (!Estatica.bannerCargado || !bannerSolicitado)
+void HyperBidManager::load(AdFormat format, std::shared_ptr<FullScreenAd>& slot, bool& loading, Loaded loaded,
+                           Failed failed) {
+    if (Estatica.b_desactivarADS || !mayRequestAds() || std::exchange(loading, true))
         return;
-    banner.reset();
-    Estatica.bannerCargado = bannerSolicitado = false;
-    if (BannerBehaviourManager* element = std::exchange(bannerControl, nullptr))
-        element->mostrandoBanner = false;
-    if (!forever)
-        jobs().after(bannerRenewalDelay, [] { adPolicy().crearBanner(); });
-}
-
-void HyperBidManager::precargaVideoReward() {
-    if (Estatica.b_desactivarADS || !mayRequestAds() || std::exchange(adPolicy().cargandoVideo, true))
-        return;
-    rewarded.reset();
-    platform().ads->load(AdFormat::Rewarded, _rewardedVideoAdUnits[slotAd], [this](auto ad, const AdError& error) {
-        rewarded = std::move(ad);
-        rewarded ? handlers.videoLoaded() : handlers.videoFailedToLoad(error);
+    slot.reset();
+    const AdUnits& units = format == AdFormat::Rewarded ? _rewardedVideoAdUnits : _interstitialAdUnits;
+    platform().ads->load(format, units[slotAd], [this, &slot, loaded, failed](auto ad, const AdError& error) {
+        slot = std::move(ad);
+        slot ? (handlers.*loaded)() : (handlers.*failed)(error);
     });
 }
 
+bool HyperBidManager::isReady(const std::shared_ptr<FullScreenAd>& ad) const {
+    return !Estatica.b_desactivarADS && mayRequestAds() && ad && ad->canShow();
+}
+
+void HyperBidManager::precargaVideoReward() {
+    load(AdFormat::Rewarded, rewarded, adPolicy().cargandoVideo, &HyperBidEvents::videoLoaded,
+         &HyperBidEvents::videoFailedToLoad);
+}
+
 bool HyperBidManager::estaVideoRewardListo() const {
-    return !Estatica.b_desactivarADS && mayRequestAds() && rewarded && rewarded->canShow();
+    return isReady(rewarded);
 }
 
 void HyperBidManager::mostrarVideoReward(AdCallback callback) {
@@ -157,17 +154,12 @@ void HyperBidManager::retryVideoNow() {
 }
 
 void HyperBidManager::precargaInterestitial() {
-    if (Estatica.b_desactivarADS || !mayRequestAds() || std::exchange(adPolicy().cargandoInterestitial, true))
-        return;
-    interstitial.reset();
-    platform().ads->load(AdFormat::Interstitial, _interstitialAdUnits[slotAd], [this](auto ad, const AdError& error) {
-        interstitial = std::move(ad);
-        interstitial ? handlers.interstitialLoaded() : handlers.interstitialFailed(error);
-    });
+    load(AdFormat::Interstitial, interstitial, adPolicy().cargandoInterestitial, &HyperBidEvents::interstitialLoaded,
+         &HyperBidEvents::interstitialFailed);
 }
 
 bool HyperBidManager::estaInterestitialListo() const {
-    return !Estatica.b_desactivarADS && mayRequestAds() && interstitial && interstitial->canShow();
+    return isReady(interstitial);
 }
 
 void HyperBidManager::mostrarInterestitial(AdCallback callback) {

@@ -7,8 +7,6 @@
 
 namespace brinkfall {
 
-class BannerBehaviourManager;
-
 /// Hears once how an ad ended: true when the video earned its reward, or the interstitial was closed.
 using AdCallback = std::function<void(bool earned)>;
 
@@ -30,10 +28,8 @@ public:
     /// Loads the banner as soon as the ads have started.
     void precargaBanner();
     void cargaBanner();
-    void muestraBanner(BannerBehaviourManager& element);
+    void muestraBanner();
     void escondeBanner();
-    /// Unless it is `forever`, a new banner is loaded.
-    void destruyeBanner(bool forever);
 
     /// Does nothing while a video is loading or loaded.
     void precargaVideoReward();
@@ -70,9 +66,14 @@ private:
     /// Consent can be withdrawn after the service has started.
     bool mayRequestAds() const;
 
+    using Loaded = void (HyperBidEvents::*)();
+    using Failed = void (HyperBidEvents::*)(const AdError&);
+    /// Loads a video or an interstitial into `slot`, unless one is loading or loaded, and tells `handlers` how it went.
+    void load(AdFormat format, std::shared_ptr<FullScreenAd>& slot, bool& loading, Loaded loaded, Failed failed);
+    bool isReady(const std::shared_ptr<FullScreenAd>& ad) const;
+
     AdCallback rewardVideo_callback;
     AdCallback interestitial_callback;
-    BannerBehaviourManager* bannerControl = nullptr; ///< The element that showed the banner first.
 };
 
 } // namespace brinkfall

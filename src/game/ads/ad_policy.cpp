@@ -185,8 +185,4 @@ void AdScript::crearBanner() {
         _hyperBidManager.cargaBanner();
 }
 
-void AdScript::mostrarBanner(BannerBehaviourManager& element) {
-    _hyperBidManager.muestraBanner(element);
-}
-
 } // namespace brinkfall

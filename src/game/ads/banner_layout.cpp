@@ -86,17 +86,12 @@ void BannerBehaviourManager::layOut() {
 
 void BannerBehaviourManager::MostrarBannerAd() {
     if (Estatica.bannerCargado && !std::exchange(mostrandoBanner, true))
-        adPolicy().mostrarBanner(*this);
+        adPolicy().mostrarBanner();
 }
 
 void BannerBehaviourManager::EsconderBannerAd() {
     if (std::exchange(mostrandoBanner, false))
         adPolicy().esconderBanner();
-}
-
-void BannerBehaviourManager::DesactivarBannerAd() {
-    mostrandoBanner = false;
-    adPolicy().destruirBanner(true);
 }
 
 } // namespace brinkfall

@@ -23,9 +23,6 @@ public:
 
     explicit BannerBehaviourManager(BannerElement kind);
 
-    /// Destroys the banner for good.
-    void DesactivarBannerAd();
-
     const BannerElement tipo;
     bool mostrandoBanner = false; ///< It has asked for the banner to be shown.
 

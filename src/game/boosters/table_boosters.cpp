@@ -129,22 +129,6 @@ void MachineTableBoosters::AparecerRandomCharm() {
     _Drop.SoltarCharmBoost();
 }
 
-void MachineTableBoosters::ActivarMuros() {
-    walls().toggle();
-}
-
-void MachineTableBoosters::ActivarBouncer() {
-    bouncer().toggle();
-}
-
-void MachineTableBoosters::DesactivarMuros() {
-    walls().lower();
-}
-
-void MachineTableBoosters::DesactivarBouncer() {
-    bouncer().lower();
-}
-
 void MachineTableBoosters::SacarWall() {
     walls().end();
 }

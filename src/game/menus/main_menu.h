@@ -8,7 +8,6 @@
 namespace brinkfall {
 
 inline constexpr std::string_view menuInClip = "View1In";
-inline constexpr std::string_view menuOutClip = "View1Out";
 inline constexpr std::string_view infoPanelInClip = "anim-panelinfo-entrada";
 inline constexpr std::string_view infoPanelOutClip = "anim-panelinfo-salida";
 
@@ -73,7 +72,6 @@ struct MainMenu {
     void SetEventosBotonesMainMenu(); ///< Wires them.
     void EnableMainMenu(bool show);
     void ShowMainmenuAnimation();
-    void HideMainmenuAnimation();
 
     /// Shows a message. Its button wakes after 0.4 s and runs `onButton` once, which must update or close the panel.
     void OpenInfoPanel(std::string_view text, Action onButton);

@@ -116,10 +116,6 @@ void CanvasPoponController::SetEventButtonPoponOffer(Action action) {
     SetButtonEventOnce(watchButton(), std::move(action));
 }
 
-void CanvasPoponController::SetInteractableButton(bool on) {
-    SetInteractable(watchButton(), on);
-}
-
 Button& CanvasPoponController::watchButton() const {
     return view_->OkPopOnButton;
 }
