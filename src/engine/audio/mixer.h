@@ -35,8 +35,11 @@ public:
     /// Afterwards music and loops go on; all else is dropped.
     void setSuspended(bool suspended);
 
+    /// The latest requests, oldest first, whether or not they could be heard.
+    const std::deque<Request>& history() const { return history_; }
     /// How often `clip` is in the history.
     int timesPlayed(AudioClip clip) const;
+    void clearHistory() { history_.clear(); }
 
 private:
     friend class AudioSource;

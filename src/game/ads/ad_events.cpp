@@ -49,6 +49,14 @@ void HyperBidEvents::CrearEventos(AdFormat format) {
     }
 }
 
+void HyperBidEvents::MatarEventos() {
+    if (_HyperBidManager.banner)
+        _HyperBidManager.banner->events = {};
+    for (const auto& ad : {_HyperBidManager.interstitial, _HyperBidManager.rewarded})
+        if (ad)
+            ad->events = {};
+}
+
 void HyperBidEvents::AdFailed(std::string_view adUnit, std::string_view action, std::string_view error) {
     logWarning("Error: Failed to {} ad unit {}{}{}", action, adUnit, error.empty() ? "" : ": ", error);
     Estatica.CreaFirebaseEvento({{"adUnit", adUnit}, {"error", error}, {"action", action}}, "adError");

@@ -20,6 +20,8 @@ public:
 
     /// Attaches the handlers to the manager's ad of this format, in place of any it had.
     void CrearEventos(AdFormat format);
+    /// Detaches the handlers of all three.
+    void MatarEventos();
     /// Logs a failure and reports it to analytics.
     static void AdFailed(std::string_view adUnit, std::string_view action, std::string_view error);
 

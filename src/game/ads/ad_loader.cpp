@@ -14,6 +14,7 @@ namespace {
 
 constexpr std::string_view bannerWaitTag = "precargaBanner";
 constexpr float bannerWaitSeconds = 3;
+constexpr float bannerRenewalDelay = 0.1f;
 constexpr float firstVideoDelay = 0.1f;
 constexpr float firstInterstitialDelay = 0.15f;
 constexpr float nextVideoDelay = 0.4f;
@@ -94,15 +95,28 @@ void HyperBidManager::cargaBanner() {
     banner->load();
 }
 
-void HyperBidManager::muestraBanner() {
+void HyperBidManager::muestraBanner(BannerBehaviourManager& element) {
     if (Estatica.removeADS || !Estatica.bannerCargado)
         return;
     banner->setShown(true);
+    if (!bannerControl)
+        bannerControl = &element;
 }
 
 void HyperBidManager::escondeBanner() {
     if (banner)
         banner->setShown(false);
+}
+
+void HyperBidManager::destruyeBanner(bool forever) {
+    if (!Estatica.bannerCargado || !bannerSolicitado)
+        return;
+    banner.reset();
+    Estatica.bannerCargado = bannerSolicitado = false;
+    if (BannerBehaviourManager* element = std::exchange(bannerControl, nullptr))
+        element->mostrandoBanner = false;
+    if (!forever)
+        jobs().after(bannerRenewalDelay, [] { adPolicy().crearBanner(); });
 }
 
 void HyperBidManager::load(AdFormat format, std::shared_ptr<FullScreenAd>& slot, bool& loading, Loaded loaded,

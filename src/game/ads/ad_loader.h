@@ -7,6 +7,8 @@
 
 namespace brinkfall {
 
+class BannerBehaviourManager;
+
 /// Hears once how an ad ended: true when the video earned its reward, or the interstitial was closed.
 using AdCallback = std::function<void(bool earned)>;
 
@@ -28,8 +30,10 @@ public:
     /// Loads the banner as soon as the ads have started.
     void precargaBanner();
     void cargaBanner();
-    void muestraBanner();
+    void muestraBanner(BannerBehaviourManager& element);
     void escondeBanner();
+    /// Unless it is `forever`, a new banner is loaded.
+    void destruyeBanner(bool forever);
 
     /// Does nothing while a video is loading or loaded.
     void precargaVideoReward();
@@ -74,6 +78,7 @@ private:
 
     AdCallback rewardVideo_callback;
     AdCallback interestitial_callback;
+    BannerBehaviourManager* bannerControl = nullptr; ///< The element that showed the banner first.
 };
 
 } // namespace brinkfall

@@ -185,4 +185,8 @@ void AdScript::crearBanner() {
         _hyperBidManager.cargaBanner();
 }
 
+void AdScript::mostrarBanner(BannerBehaviourManager& element) {
+    _hyperBidManager.muestraBanner(element);
+}
+
 } // namespace brinkfall

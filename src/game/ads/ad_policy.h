@@ -38,8 +38,9 @@ public:
 
     // Load, show, hide and destroy the banner.
     void crearBanner();
-    void mostrarBanner() { _hyperBidManager.muestraBanner(); }
+    void mostrarBanner(BannerBehaviourManager& element);
     void esconderBanner() { _hyperBidManager.escondeBanner(); }
+    void destruirBanner(bool forever) { _hyperBidManager.destruyeBanner(forever); }
 
     HyperBidManager _hyperBidManager;
     // An ad of that format is loading or loaded.

@@ -86,12 +86,17 @@ void BannerBehaviourManager::layOut() {
 
 void BannerBehaviourManager::MostrarBannerAd() {
     if (Estatica.bannerCargado && !std::exchange(mostrandoBanner, true))
-        adPolicy().mostrarBanner();
+        adPolicy().mostrarBanner(*this);
 }
 
 void BannerBehaviourManager::EsconderBannerAd() {
     if (std::exchange(mostrandoBanner, false))
         adPolicy().esconderBanner();
+}
+
+void BannerBehaviourManager::DesactivarBannerAd() {
+    mostrandoBanner = false;
+    adPolicy().destruirBanner(true);
 }
 
 } // namespace brinkfall

@@ -23,6 +23,9 @@ public:
 
     explicit BannerBehaviourManager(BannerElement kind);
 
+    /// Destroys the banner for good.
+    void DesactivarBannerAd();
+
     const BannerElement tipo;
     bool mostrandoBanner = false; ///< It has asked for the banner to be shown.
 

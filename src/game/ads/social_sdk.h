@@ -5,6 +5,8 @@ namespace brinkfall {
 /// Where a phone's social SDK hooks in. Nothing starts one on the desktop.
 struct FacebookSDK {
     FacebookSDK();
+    /// The SDK has covered the game with a screen of its own, or given it back.
+    void OnHideApp(bool gameShown);
 };
 
 namespace FBAdSettingsNativeAccess {

@@ -129,6 +129,22 @@ void MachineTableBoosters::AparecerRandomCharm() {
     _Drop.SoltarCharmBoost();
 }
 
+void MachineTableBoosters::ActivarMuros() {
+    walls().toggle();
+}
+
+void MachineTableBoosters::ActivarBouncer() {
+    bouncer().toggle();
+}
+
+void MachineTableBoosters::DesactivarMuros() {
+    walls().lower();
+}
+
+void MachineTableBoosters::DesactivarBouncer() {
+    bouncer().lower();
+}
+
 void MachineTableBoosters::SacarWall() {
     walls().end();
 }

@@ -25,6 +25,12 @@ struct MachineTableBoosters {
     void Cascada();
     /// Asks the plate for a bulldozer, and no more.
     void Dozer();
+    /// Raise the walls ("muros") or the posts when they are down, and lower them when they are up.
+    void ActivarMuros();
+    void ActivarBouncer();
+    /// Lower them.
+    void DesactivarMuros();
+    void DesactivarBouncer();
     /// End the booster early.
     void SacarWall();
     void SacarBouncer();

@@ -108,6 +108,10 @@ void FirebaseTarvo::UpdateFirebaseVars() {
     }));
 }
 
+bool FirebaseTarvo::CheckIfExistInRemoteConfig(std::string_view key) const {
+    return remoteConfig && remoteConfig->holds(key);
+}
+
 void FirebaseTarvo::connect() {
     const bool existeFirebase = prefs().getInt(registerDefaultsKey, Estatica.firebaseSetVars) == 1;
     platform().remoteConfig->checkDependencies(whileAlive([=, this](const std::optional<std::string>& problem) {

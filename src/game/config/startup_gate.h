@@ -25,13 +25,19 @@ public:
     void finFirebaseManual();
     /// Fetches and applies the values again, then runs the machine's start-up again.
     void UpdateFirebaseVars();
+    bool CheckIfExistInRemoteConfig(std::string_view key) const;
 
     /// Applies an {"Items":[...]} configuration file. False, with nothing applied, when the text is not one.
     static bool setJsonAmazon(std::string_view json);
 
-    /// Writes a configuration file that holds the defaults to the debug log: an aid for whoever writes one. The game
-    /// does not call it.
+    // Aids for whoever writes a configuration. The game calls none of them.
+    /// Writes a configuration file that holds the defaults to the debug log.
     static void CreateFirebaseJson();
+    /// The value that a configuration is advised to give this key, or -1.
+    static int CheckItemKey(std::string_view key);
+    static void DebugFirebaseConfigValue() {}
+    /// Logs sample events, whether or not the gate is open.
+    static void eventoFirebase();
 
     float timeOut = 10;
     /// The seconds waited so far; negative while nothing is awaited.

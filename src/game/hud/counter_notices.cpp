@@ -62,6 +62,10 @@ void TextosAnim::setText(size_t index, std::string_view text) {
     textos.at(index)->text = text;
 }
 
+std::string_view TextosAnim::getText(size_t index) const {
+    return textos.at(index)->text;
+}
+
 void CounterNotices::buildCounterNotices() {
     const OfferView shop = addOutOfCountersOffer({"noMoreCoinsAnimation", art::icons::counter_pile,
                                                   "More are on their way,\nor you can top up right now!",

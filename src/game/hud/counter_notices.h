@@ -16,6 +16,7 @@ struct TextosAnim {
     std::vector<Label*> textos;
 
     void setText(size_t index, std::string_view text);
+    std::string_view getText(size_t index) const;
 };
 
 /// Tells what was just added to the banks. It is seen while `root` plays its default clip.

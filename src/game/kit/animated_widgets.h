@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 
+#include <array>
+
 namespace brinkfall {
 
 /// A group that can grow and bounce back.
@@ -26,6 +28,16 @@ public:
 
 protected:
     void update(float seconds) override;
+};
+
+/// A digit shown as a picture.
+class NumberToPng : public Image {
+public:
+    NumberToPng(Place place, const std::array<Picture, 10>& digits) : Image(place, digits[0]), numeros(digits) {}
+
+    void setNumber(int digit) { picture = numeros.at(size_t(digit)); }
+
+    std::array<Picture, 10> numeros;
 };
 
 /// A mesh whose picture scrolls.

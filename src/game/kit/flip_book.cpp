@@ -24,6 +24,18 @@ void AnimaSpriteUI::gotoAndPlay(int frame) {
     startAt(frame);
 }
 
+void AnimaSpriteUI::gotoAndStop(int frame) {
+    stop();
+    startAt(frame);
+    visible_ = true;
+}
+
+void AnimaSpriteUI::gotoFrame_sp(Picture sprite) {
+    stop();
+    picture = sprite;
+    visible_ = true;
+}
+
 void AnimaSpriteUI::setRangoAnim(int from, int to) {
     desde_ = from - 1;
     hasta_ = to;

@@ -15,6 +15,9 @@ public:
     /// Catches up with `seconds` more. False if that took too long; the rest is then left for later calls.
     bool Update(float seconds);
 
+    double referenceTime() const { return m_ReferenceTime; }
+    double fixedTime() const { return m_FixedTime; }
+
     float m_FixedDeltaTime;
     float m_MaxAllowedTimestep = 0.3f; ///< The real time that one call may take.
 
@@ -42,11 +45,18 @@ public:
     void play() { gotoAndPlay(0); }
     void stop() { autoPlay = false; }
     void gotoAndPlay(int frame);
+    void gotoAndStop(int frame);
+    /// Stops on any picture.
+    void gotoFrame_sp(Picture sprite);
     /// Shows a frame without changing the run.
     void cambiaTextura(int frame) { picture = texturasSprites.at(size_t(frame)); }
+    void setTexturaIndex(int frame) { texturaIni_ = frame; }
     /// Loops over these frames, counted from 1.
     void setRangoAnim(int from, int to);
     void resetLoop() { texturaIni_ = desde_; }
+    int getCurrentFrame() const { return std::max(texturaIni_ - 1, 0); }
+
+    bool enPlay() const { return autoPlay && visible_; }
 
 protected:
     void update(float seconds) override;

@@ -33,9 +33,21 @@ void TarvoMono::SetButtonEventOnce(Button& button, Action action) {
     });
 }
 
+void TarvoMono::AddButtonEvent(Button& button, Action action) {
+    button.listeners.push_back(std::move(action));
+}
+
 void TarvoMono::RemoveButtonEvent(Button& button) {
     logDebug("borrare eventos del boton {}", button.name);
     button.listeners.clear();
+}
+
+void TarvoMono::SetInteractable(Button& button, bool on) {
+    button.interactable = on;
+}
+
+int TarvoMono::RandomRange(int min, int max) {
+    return rng().range(min, max);
 }
 
 void TarvoMono::SetText(Widget& target, std::string text) {
@@ -43,6 +55,15 @@ void TarvoMono::SetText(Widget& target, std::string text) {
     if (!label)
         throw std::logic_error("no label to write \"" + text + "\" on");
     label->text = std::move(text);
+}
+
+void TarvoMono::SetColorText(Label& target, float red, float green, float blue, float alpha) {
+    target.style.color = {red, green, blue, alpha};
+    target.style.footColor.reset();
+}
+
+void TarvoMono::SetSprite(Image& target, Picture sprite) {
+    target.picture = sprite;
 }
 
 void TarvoMono::SetRellenoImagen(Image& target, float fill) {

@@ -105,4 +105,14 @@ const LevelUpTable* LevelUpRewards::GetRandomSpecialCounterEvent() const {
     return drawRow(GetLevelUpTableFiltradaConNivel(), rng());
 }
 
+const LevelUpTable* LevelUpRewards::GetRandomSpecialCounterInventory() const {
+    constexpr std::array<size_t, 6> keptPlaces{3, 4, 5, 9, 13, 17}; // Counted from 1.
+    const auto rows = GetLevelUpTableFiltradaConNivel();
+    std::vector<const LevelUpTable*> kept;
+    for (const size_t place : keptPlaces)
+        if (place <= rows.size())
+            kept.push_back(rows[place - 1]);
+    return drawRow(kept, rng());
+}
+
 } // namespace brinkfall

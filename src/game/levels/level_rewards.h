@@ -39,6 +39,8 @@ struct LevelUpRewards {
     std::vector<const LevelUpTable*> GetLevelUpTableFiltradaConNivel() const;
     /// A weighted draw among those rows; none when there are none.
     const LevelUpTable* GetRandomSpecialCounterEvent() const;
+    /// The same among a few of them, chosen by their places in that list.
+    const LevelUpTable* GetRandomSpecialCounterInventory() const;
     const LevelUpTable& row(Kind kind) const { return meta[indexOf(kind)]; }
 
     int SIMULATION_MIN_RANDOM_LEVEL_UP_SPECIALCOUNTER = 3; ///< Rewards for one level-up.

@@ -73,6 +73,13 @@ struct Drop : DropQueues {
     void SoltarCharm(int id, CharmColor color);
     /// The rare charm booster: queues a pink charm.
     void SoltarCharmBoost();
+    /// Queues a pink charm, with a toast.
+    void SoltarRareCharm();
+    /// Queues a charm of any colour but pink.
+    void SoltarColouredCharm();
+
+    /// Starts one of the boosters that the player has unlocked.
+    void SoltarActivarRandomBooster();
 };
 inline Drop _Drop;
 

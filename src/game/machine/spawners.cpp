@@ -2,6 +2,7 @@
 #include "engine/physics/body.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
+#include "game/boosters/booster_inventory.h"
 #include "game/charms/charms.h"
 #include "game/hud/canvas_controller.h"
 #include "game/levels/big_tip.h"
@@ -78,6 +79,13 @@ bool dropCharm(int id, CharmColor color, std::optional<Vec3> position = {}) {
 
 void queueCharm(CharmColor color) {
     _Drop.DropGOControl([color] { _Drop.SoltarCharm(color); });
+}
+
+void startBooster(BoosterKind kind) {
+    if (kind == BoosterKind::SurgeCounter)
+        _Drop.DropGOControl([] { machine().AparecerGiant(); });
+    else
+        _Booster.GetInventarioBooster(kind).Habilidad();
 }
 
 } // namespace
@@ -164,6 +172,26 @@ void Drop::SoltarCharm(int id, CharmColor color) {
 void Drop::SoltarCharmBoost() {
     countBoosterUse();
     queueCharm(CharmColor::Pink);
+}
+
+void Drop::SoltarRareCharm() {
+    queueCharm(CharmColor::Pink);
+    canvas().AddPoolAnimacion(Toast::SpinnerRareCharm);
+}
+
+void Drop::SoltarColouredCharm() {
+    constexpr std::array common{CharmColor::Blue, CharmColor::Green, CharmColor::Purple};
+    queueCharm(rng().pick(common));
+}
+
+void Drop::SoltarActivarRandomBooster() {
+    std::vector<BoosterKind> unlocked;
+    for (const BoostStore& row : _Boosterstore.boostStoreList)
+        if (row.index != BoosterKind::UnlockAll && row.desbloqueo < levelIndex())
+            unlocked.push_back(row.index);
+    // The newest booster is left out, unless it is the only one.
+    if (!unlocked.empty())
+        startBooster(unlocked[rng().range(0, int(unlocked.size()) - 1)]);
 }
 
 } // namespace brinkfall

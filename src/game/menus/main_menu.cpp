@@ -50,6 +50,10 @@ void MainMenu::ShowMainmenuAnimation() {
     csc->mainMenuAnimation->animation.play(menuInClip);
 }
 
+void MainMenu::HideMainmenuAnimation() {
+    csc->mainMenuAnimation->animation.play(menuOutClip);
+}
+
 void MainMenu::TapadoresMainMenu(bool show) {
     for (MenuButton* control : csc->controls())
         control->tapador->active = show;

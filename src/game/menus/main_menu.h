@@ -8,6 +8,7 @@
 namespace brinkfall {
 
 inline constexpr std::string_view menuInClip = "View1In";
+inline constexpr std::string_view menuOutClip = "View1Out";
 inline constexpr std::string_view infoPanelInClip = "anim-panelinfo-entrada";
 inline constexpr std::string_view infoPanelOutClip = "anim-panelinfo-salida";
 
@@ -72,6 +73,7 @@ struct MainMenu {
     void SetEventosBotonesMainMenu(); ///< Wires them.
     void EnableMainMenu(bool show);
     void ShowMainmenuAnimation();
+    void HideMainmenuAnimation();
 
     /// Shows a message. Its button wakes after 0.4 s and runs `onButton` once, which must update or close the panel.
     void OpenInfoPanel(std::string_view text, Action onButton);

@@ -82,6 +82,7 @@ void CanvasMainMenuController::buildButtons() {
     constexpr float away = 2 * barHeight;
     bar.offset.y = away;
     bar.animation.add(menuInClip, Clip(0.5f).track(bar.offset.y, {{0, away}, {0.5f, 0, Ease::OutCubic}}));
+    bar.animation.add(menuOutClip, Clip(0.35f).track(bar.offset.y, {{0, 0}, {0.35f, away, Ease::InCubic}}));
 
     shakeButton = addBarButton(bar, 0, "shakeButton", art::kit::glow, "Shake");
     shopButton = addBarButton(bar, 1, "shopButton", art::icons::shop, "Shop");

@@ -116,6 +116,10 @@ void CanvasPoponController::SetEventButtonPoponOffer(Action action) {
     SetButtonEventOnce(watchButton(), std::move(action));
 }
 
+void CanvasPoponController::SetInteractableButton(bool on) {
+    SetInteractable(watchButton(), on);
+}
+
 Button& CanvasPoponController::watchButton() const {
     return view_->OkPopOnButton;
 }

@@ -25,6 +25,7 @@ public:
 
     /// The action runs at most once.
     void SetEventButtonPoponOffer(Action action);
+    void SetInteractableButton(bool on);
     Button& watchButton() const;
 
 private:

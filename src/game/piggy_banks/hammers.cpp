@@ -51,6 +51,12 @@ void Hammers::SumarColor(HammerColor color) {
     machine().SaveGame();
 }
 
+HammerColor Hammers::AgregarMartilloRandomDirecto() {
+    const auto color = HammerColor(rng().range(0, int(HammerColor::Yellow)));
+    SumarColor(color);
+    return color;
+}
+
 bool Hammers::canAfford(PiggyKind kind) const {
     const PerColor& price = martillosMatrix[indexOf(kind)];
     return std::equal(price.begin(), price.end(), coloresMartillosDinamico.begin(), std::less_equal());

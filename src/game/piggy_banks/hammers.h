@@ -19,6 +19,8 @@ struct Hammers {
     std::vector<HammerColor> GetRandomMartillo(int cantidad) const;
     /// Adds one hammer and saves.
     void SumarColor(HammerColor color);
+    /// Adds a green, blue or pink hammer, and tells which.
+    HammerColor AgregarMartilloRandomDirecto();
     /// Whether the hammers owned pay for this piggy bank.
     bool canAfford(PiggyKind kind) const;
     /// Announces a hammer that was tipped into the tray.

@@ -37,6 +37,10 @@ std::optional<Notifications::Id> NotificationSystem::SendNotification(Notificati
     return manager.schedule(std::move(notification));
 }
 
+void NotificationSystem::CancelPendingNotificationItem(Notifications::Id pending) {
+    manager.cancel(pending);
+}
+
 void NotificationSystem::IntentaMatarNotificacion() {
     logDebug("Dismissing all notifications");
     manager.dismissAll();

@@ -13,6 +13,7 @@ public:
 
     /// One that names no channel goes to the game's default channel.
     std::optional<Notifications::Id> SendNotification(Notification notification);
+    void CancelPendingNotificationItem(Notifications::Id pending);
     /// Dismisses the reminders on display. Those still to come stay scheduled.
     void IntentaMatarNotificacion();
 

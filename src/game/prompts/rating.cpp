@@ -195,4 +195,10 @@ void Vostrel::ResetPrefs() {
     prefs().setString(Prefs::POSTPONE_TIME, "0");
 }
 
+void Vostrel::HardResetPrefs() {
+    ResetPrefs();
+    prefs().setInt(Prefs::OPTED_OUT, 0);
+    prefs().setString(Prefs::APP_VERSION, noVersion);
+}
+
 } // namespace brinkfall::QV

@@ -47,6 +47,7 @@ struct Vostrel {
     static std::string storePage();
     static void IsNetworkAvailable(const std::function<void(bool available)>& answer);
     static void ResetPrefs();
+    static void HardResetPrefs();
 
     bool showOnAlternateSessions = false;
     int alternateSessionCount = 1;

@@ -8,6 +8,8 @@
 #include "game/state/stored_keys.h"
 #include "platform/platform.h"
 
+#include <algorithm>
+
 namespace brinkfall {
 namespace {
 
@@ -48,6 +50,12 @@ void MachineQuestion::LlamarPreguntaDelDia() {
     _Sound.PlayOneShot(Sound::SideGameIntro);
     Estatica.b_OtherGameSpecialCounterActived = true;
     jobs().after(introSeconds, openQuestion);
+}
+
+const Question* MachineQuestion::GetQuestionOfTheDay(int day, int month) const {
+    const auto found = std::ranges::find_if(
+        Estatica.questions, [=](const Question& question) { return question.day == day && question.month == month; });
+    return found == Estatica.questions.end() ? nullptr : &*found;
 }
 
 } // namespace brinkfall

@@ -9,6 +9,9 @@ struct MachineQuestion {
     /// Announces the bank's next question and opens its panel, once no level-up or lesson is on screen. While a side
     /// game is, it does nothing.
     void LlamarPreguntaDelDia();
+    /// The first question filed under this date, if any.
+    const Question* GetQuestionOfTheDay(int day, int month) const;
+    void AparecerQuestionOfTheDay() const {}
 };
 
 } // namespace brinkfall

@@ -24,6 +24,7 @@ struct CanvasCurrencyStore : PurchasePanel {
     // From the game screen: to the Tips, and to the Counters.
     void OpenCurrencyStore();
     void OpenCountersStore();
+    void OpenCurrencyStoreScrollCounters() { OpenCountersStore(); }
 
     void showCurrencyStore();
     void PaintCurrencyStore();

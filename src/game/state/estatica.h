@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/action.h"
 #include "engine/core/random.h"
 #include "game/analytics/sink.h"
 #include "game/state/gates.h"
@@ -56,8 +57,12 @@ struct PurchaseState {
 
     /// The store's catalogue, once it has arrived.
     const std::vector<Product>* IAP_Productos = nullptr;
+    /// Runs once the pending purchase or top-up is complete.
+    Action actualPostCallbackSales;
     /// The booster whose purchase waits for a top-up.
     std::optional<BoosterKind> actualBoostIdForBuyCallbackSales;
+    bool b_EsCompraChallengeStore = false; ///< The store was opened to pay for a step of the daily challenge.
+    bool b_sinResumeGame = false;
     int ofertasCompradasTotal = 0; ///< Offers bought so far.
 
     int timeOutPricesWelcomeOffer = 5;         ///< Seconds that a welcome offer waits for its price...
@@ -99,6 +104,7 @@ struct FixedTuning {
     // The weights of the charm colours on the two pin strips.
     std::array<float, charmColorCount> _PROB_COLORS_FRANJA1{31, 31, 7, 31};
     std::array<float, charmColorCount> _PROB_COLORS_FRANJA2{31, 7, 31, 31};
+    float _RTP = 58;
 };
 
 /// What every feature shares. Each base is one subject; an operation that belongs to a feature is defined there.

@@ -12,6 +12,7 @@ struct AchievementDescription;
 struct BoostStore;
 
 struct LifetimeTotals {
+    int GetScore() const { return GLOBAL_TOTAL_DROPED; }
     /// The pieces of all kinds that were won.
     int GetTippedTotal() const;
 

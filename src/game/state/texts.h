@@ -65,7 +65,9 @@ struct FixedTexts {
 
     static constexpr std::string_view helpLink = "help.html";
     static constexpr std::string_view privacyPolicyLink = "privacy.html";
-    std::string FACEBOOK_LINK; ///< Empty while the game has no such page.
+    static constexpr std::string_view mopubLink = privacyPolicyLink;    ///< The ads' privacy page.
+    static constexpr std::string_view partnersLink = privacyPolicyLink; ///< The ad partners' page.
+    std::string FACEBOOK_LINK;                                          ///< Empty while the game has no such page.
 
     static constexpr std::array<OfferName, 9> offersPopOn{{
         {0, "WALL"},

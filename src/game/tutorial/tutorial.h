@@ -33,6 +33,7 @@ public:
         tipFirstCharm,
     };
     using Phase = fases_tutorial;
+    enum class LockedFeature { Booster, Charm, Challenger, Achivements, Garra };
 
     /// The main menu and the machine must be built first.
     Tutorial_Manager();
@@ -59,9 +60,13 @@ public:
     void click_objeto_mensajes();
     /// Switches off the highlight of a menu button.
     void ApagaResalte();
+    /// Unlocks a feature's button after the delay and, if asked, adds a handler that opens the feature.
+    void CambiaBotonLock(LockedFeature feature, float delay, bool addHandler);
 
     /// True from the moment that a lesson is on its way until it is closed. Nothing else may take the screen.
     bool holdsScreen() const { return lesson_.has_value(); }
+    Phase getCurrentFase() const { return fase; }
+    bool tutorialEstaCompleto() const { return tutorialCompleto; }
     /// Makes `fase` follow `indexTutorial`.
     void setFase();
     /// Moves one phase on, showing nothing.
@@ -73,7 +78,8 @@ public:
     std::vector<Phase> tutorialesNoLinealesCompletos; ///< The later phases taken so far.
     int questionMalas = 0;                            ///< Wrong answers to the first question.
     bool enTutorial = false;                          ///< A lesson that waited for the screen has taken it.
-    float delayBotonRojo = 2;                         ///< Seconds until a message's button starts to beckon.
+    bool tutorialCompleto = false;
+    float delayBotonRojo = 2; ///< Seconds until a message's button starts to beckon.
 
     Widget* objetoTutorial3D = nullptr; ///< The shade and the marks over the machine.
     Widget* tapadorALL = nullptr;       ///< Covers all that lies under the menus.

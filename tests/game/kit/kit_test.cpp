@@ -38,16 +38,17 @@ protected:
     Widget& screen = stage_.canvas;
 };
 
-TEST_F(Kit, WiringReplacesOrActsOnce) {
+TEST_F(Kit, WiringReplacesAddsOrActsOnce) {
     Button& button = screen.add<Button>(Place::fill(), "button");
     std::string clicks;
     TarvoMono::SetButtonEvent(button, [&] { clicks += "replaced "; });
     TarvoMono::SetButtonEvent(button, [&] { clicks += "first "; });
+    TarvoMono::AddButtonEvent(button, [&] { clicks += "second "; });
     button.click();
     TarvoMono::SetButtonEventOnce(button, [&] { clicks += "once"; });
     button.click();
     button.click();
-    EXPECT_EQ(clicks, "first once");
+    EXPECT_EQ(clicks, "first second once");
 }
 
 TEST_F(Kit, AClipsCallbackComesAtItsEndEvenIfItIsStopped) {
