@@ -99,6 +99,8 @@ void ChallengeSystem::abrirRegalo() {
 }
 
 void ChallengeSystem::payCounters() {
+    // Those in flight are credited even if the game is closed first.
+    _Challenge.settle(&DayPrizes::counters, premios_cantidades.counters);
     const Vec2 start = view->camera.project(view->cajaRegalo.premios.front().root.worldPosition());
     canvas().EfectoCoinsCanvas(premios_cantidades.counters, start, view->challengerTopUI.banks.counters.icon.toCanvas(),
                                canvas().coinNormalMaterial);

@@ -121,6 +121,8 @@ void loadChallenge() {
     _Challenge.FixTablaDinamica();
     if (auto week = storedTasks(keys::challengeTable))
         _Challenge._LISTA_TASK_ESTATICA = std::move(*week);
+    _Challenge.loadOwed();
+    machine().payOwedPrizes();
 }
 
 void loadTable() {
