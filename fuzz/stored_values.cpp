@@ -10,6 +10,8 @@
 #include "game/state/services.h"
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
 #include <cstring>
 
 namespace brinkfall {
@@ -57,6 +59,10 @@ StoredValues saved(const Module& module, StoredValues values) {
     return values;
 }
 
+std::string textOf(const StoredValue& value) {
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
 StoredValue valueOf(std::uint8_t type, std::string_view text) {
     std::int64_t integer = 0;
     double real = 0;
@@ -87,6 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     key->second = valueOf(data[1] / spoilt.size(), fuzz::asText(data + 2, size - 2));
 
     const StoredValues read = saved(module, spoilt);
-    fuzz::require(saved(module, read) == read, "what was read is written back as it was");
+    const StoredValues again = saved(module, read);
+    // Compared as texts, so that a NaN equals itself.
+    for (const auto& [key, value] : again)
+        fuzz::require(read.contains(key) && read.at(key).index() == value.index() &&
+                          textOf(read.at(key)) == textOf(value),
+                      fmt::format("\"{}\" is written back as it was read: \"{}\"", key, textOf(value)));
+    fuzz::require(read.size() == again.size(), "no key is lost when what was read is written back");
     return 0;
 }
