@@ -12,5 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     registry.Start();
     if (const auto elements = parseConfigFile(fuzz::asText(data, size)))
         applyConfigFile(*elements);
+    fuzz::useTunables();
     return 0;
 }

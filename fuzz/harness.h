@@ -19,4 +19,8 @@ void require(bool holds, std::string_view what);
 /// Preferences in memory and a seeded generator, for parsers that read the save. Reset for each input.
 void freshServices();
 
+/// Works out what the configured tunables decide without a scene: each trophy's target and reward at low and extreme
+/// levels, which must never be negative.
+void useTunables();
+
 } // namespace brinkfall::fuzz

@@ -40,5 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     registry.Start();
     if (auto values = parseRemoteValues(fuzz::asText(data, size)))
         applyServiceValues(Downloaded(std::move(*values)));
+    fuzz::useTunables();
     return 0;
 }
