@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <span>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,11 +47,13 @@ void inBatches(const std::vector<std::string>& keys, size_t size,
 }
 
 /// Plays with each run of so many keys set to each of several bad values. The game must start and play, keep the
-/// level unless that is what was spoilt, and warn of garbage in a key. Keys that take it silently are listed.
+/// level unless that is what was spoilt, and warn of garbage in a key. Keys that take it silently are listed, and so
+/// are other keys that are gone from the save afterwards.
 void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const std::vector<std::string>& keys,
                   size_t keysAtATime) {
     const StoredValue badValues[] = {garbage, "", 1e300, -1, INT_MAX, "99999999999999999999,-7"};
     std::vector<std::string> silent;
+    std::set<std::string> gone;
     inBatches(keys, keysAtATime, [&](std::span<const std::string> spoilt) {
         for (const StoredValue& bad : badValues) {
             StoredValues values = good;
@@ -61,19 +64,26 @@ void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const 
             listenToLog([&](LogLevel level, std::string_view line) {
                 warned = warned || (level == LogLevel::Warning && line.find(spoilt.front()) != line.npos);
             });
-            Bot bot(options);
-            bot.playSensibly(secondsOfPlay);
+            auto bot = std::make_unique<Bot>(options);
+            bot->playSensibly(secondsOfPlay);
+            const int levelReached = bot->state().level;
+            bot.reset();
             listenToLog(nullptr);
             if (bad == StoredValue(std::string(garbage)) && !warned)
                 silent.push_back(spoilt.front());
             const auto level = good.find(levelKey);
-            if (values[level->first] == level->second && bot.state().level < std::get<std::int64_t>(level->second))
+            if (values[level->first] == level->second && levelReached < std::get<std::int64_t>(level->second))
                 throw std::runtime_error("The level was lost.");
+            const StoredValues after = SaveFile(options.dataDir).load().values;
+            for (const auto& entry : good)
+                if (!after.contains(entry.first) && std::ranges::count(spoilt, entry.first) == 0)
+                    gone.insert(entry.first);
         }
     });
     store(options.dataDir, good);
     fmt::print("{} keys spoilt; garbage was taken without a warning by {} of them: {}\n", keys.size(), silent.size(),
                fmt::join(silent, " "));
+    fmt::print("Keys gone from the save after a game with another spoilt: {}\n", fmt::join(gone, " "));
     std::fflush(stdout);
 }
 
