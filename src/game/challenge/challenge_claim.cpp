@@ -21,18 +21,32 @@ bool screenIsFree() {
            !Estatica.b_pauseDeLevelUp;
 }
 
-/// Queues so many drops of a prize, each of which is no longer owed once it is on the table.
-void queueDrops(int DayPrizes::*prize, int count) {
+/// Queues a drop of a prize, which is no longer owed once it is on the table.
+void queueDrop(int DayPrizes::*prize, Action drop) {
+    _Drop.DropGOControl([prize, drop = std::move(drop)] {
+        _Challenge.settle(prize, 1);
+        drop();
+    });
+}
+
+void queueDrops(int DayPrizes::*prize, int count, const Action& drop) {
     for (int i = 0; i < count; ++i)
-        _Drop.DropGOControl([prize] {
-            _Challenge.settle(prize, 1);
-            if (prize == &DayPrizes::charms)
-                _Drop.SoltarCharm(CharmColor(rng().range(0, charmColorCount)));
-            else if (prize == &DayPrizes::specialCounters)
-                _Drop.SoltarSpecialCounterRandom();
-            else
-                _Drop.SoltarMartilloRandom();
-        });
+        queueDrop(prize, drop);
+}
+
+/// Each of a random colour.
+void queueCharms(int count) {
+    for (int i = 0; i < count; ++i)
+        queueDrop(&DayPrizes::charms,
+                  [color = CharmColor(rng().range(0, charmColorCount))] { _Drop.SoltarCharm(color); });
+}
+
+void queueSpecialCounters(int count) {
+    queueDrops(&DayPrizes::specialCounters, count, [] { _Drop.SoltarSpecialCounterRandom(); });
+}
+
+void queueHammers(int count) {
+    queueDrops(&DayPrizes::hammers, count, [] { _Drop.SoltarMartilloRandom(); });
 }
 
 } // namespace
@@ -79,18 +93,18 @@ void MachineChallenge::payOwedPrizes() {
         machine().AddCounters(counters);
         machine().SaveGame();
     });
-    queueDrops(&DayPrizes::charms, owed.charms);
-    queueDrops(&DayPrizes::specialCounters, owed.specialCounters);
-    queueDrops(&DayPrizes::hammers, owed.hammers);
+    queueCharms(owed.charms);
+    queueSpecialCounters(owed.specialCounters);
+    queueHammers(owed.hammers);
 }
 
 void CanvasChallenge::ClaimPremio(const TaskGUI& task) const {
     switch (task.rewardType) {
-    case TaskPrize::RandomCharm: return queueDrops(&DayPrizes::charms, task.cantidadReward);
-    case TaskPrize::RandomSpecialCounter: return queueDrops(&DayPrizes::specialCounters, task.cantidadReward);
+    case TaskPrize::RandomCharm: return queueCharms(task.cantidadReward);
+    case TaskPrize::RandomSpecialCounter: return queueSpecialCounters(task.cantidadReward);
     case TaskPrize::Counters:
         // The gift box has paid the Counters themselves.
-        return queueDrops(&DayPrizes::hammers, _challengeSystem->premios_cantidades.hammers);
+        return queueHammers(_challengeSystem->premios_cantidades.hammers);
     }
 }
 
