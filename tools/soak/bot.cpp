@@ -1,6 +1,8 @@
 #include "soak/bot.h"
 
+#include "engine/ui/button.h"
 #include "game/machine/piece_pool.h"
+#include "game/state/services.h"
 
 #include <fmt/core.h>
 
@@ -22,6 +24,13 @@ bool leadsOut(const Spot& button) {
 
 bool undoesProgress(const Spot& button) {
     return nameHolds(button, {"reset", "Reset"}) && !nameHolds(button, {"Cancel", "Keep"});
+}
+
+void addButtons(const Widget& widget, std::set<std::string>& names) {
+    if (const auto* button = dynamic_cast<const Button*>(&widget))
+        names.insert(button->name);
+    for (const auto& child : widget.children())
+        addButtons(*child, names);
 }
 
 } // namespace
@@ -78,6 +87,13 @@ void Bot::restart(double secondsAway) {
     player_.reset();
     player_ = std::make_unique<Player>(options_);
     piecesBuilt_ = 0;
+}
+
+std::set<std::string> Bot::neverUsed() const {
+    std::set<std::string> names;
+    addButtons(stage().canvas, names);
+    std::erase_if(names, [this](const std::string& name) { return used_.contains(name); });
+    return names;
 }
 
 bool Bot::machineTakesTaps() const {

@@ -27,6 +27,8 @@ public:
     double secondsPlayed() const { return secondsPlayed_; }
     /// The names of the buttons and 3D things that it has used.
     const std::set<std::string>& used() const { return used_; }
+    /// The names of the buttons anywhere in the interface, shown or not, that it has never used.
+    std::set<std::string> neverUsed() const;
 
 private:
     bool machineTakesTaps() const;
