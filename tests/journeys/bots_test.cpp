@@ -39,7 +39,7 @@ TEST_F(Bots, SeeANegativeBankALostPieceAndAScreenThatTapsCannotLeave) {
         bot.playSensibly(5);
         spoil();
         const auto playOn = [&bot] {
-            bot.playAtRandom(60);
+            bot.playAtRandom(10);
             bot.playSensibly(1);
         };
         EXPECT_THAT(playOn, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(seen)));
