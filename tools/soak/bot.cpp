@@ -13,6 +13,7 @@ namespace {
 
 constexpr double patienceSeconds = 600;
 constexpr double secondsBetweenDrops = 0.5;
+constexpr double idleSeconds = 70;
 
 bool nameHolds(const Spot& spot, std::initializer_list<std::string_view> words) {
     return std::ranges::any_of(words, [&](std::string_view word) { return spot.name.find(word) != std::string::npos; });
@@ -43,6 +44,9 @@ void Bot::playSensibly(double seconds) {
         getBackToMachine();
         if (state().counters == 0) {
             buyCounters();
+        } else if (chance(0.001f)) {
+            // What a player who looks away is offered.
+            wait(idleSeconds);
         } else if (chance(0.015f)) {
             const std::vector<Spot> buttons = player_->buttons();
             click(random_.pick(buttons));

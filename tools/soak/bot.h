@@ -14,7 +14,8 @@ class Bot {
 public:
     explicit Bot(PlayerOptions options);
 
-    /// Drops Counters, buys more when they run out, looks into a menu now and then, and sees through whatever opens.
+    /// Drops Counters, buys more when they run out, looks into a menu or leaves the screen alone now and then, and sees
+    /// through whatever opens.
     void playSensibly(double seconds);
     /// Taps, double-taps and swipes anywhere, minimises and restarts.
     void playAtRandom(double seconds);
