@@ -3,6 +3,7 @@
 #include "soak/trials.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 using namespace brinkfall;
 
@@ -24,9 +25,7 @@ void playToLevel(const PlayerOptions& options, int level) {
         report(bot);
         bot.restart(secondsAway);
     }
-    for (const std::string& name : bot.used())
-        fmt::print("{} ", name);
-    fmt::print("\n");
+    fmt::print("Used: {}\nNever used: {}\n", fmt::join(bot.used(), " "), fmt::join(bot.neverUsed(), " "));
 }
 
 void playAtRandom(const PlayerOptions& options, double hours) {
