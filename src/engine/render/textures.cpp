@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <malloc.h>
 
 namespace brinkfall {
 namespace {
@@ -20,7 +21,11 @@ std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture) {
 
 } // namespace
 
-Textures::Textures(std::string folder) : folder_(std::move(folder)) {}
+Textures::Textures(std::string folder) : folder_(std::move(folder)) {
+    // Decoded pictures are large and short-lived. Past the first few, malloc would otherwise keep them in its pools
+    // once freed, and hold on to some hundred megabytes that nothing uses.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+}
 
 void Textures::prepare(const std::vector<Picture>& pictures) {
     ++frame_;
