@@ -57,7 +57,7 @@ private:
     static void play(Player& player, double seconds) {
         for (int frame = 0; frame < int(seconds * 60); ++frame) {
             player.runFrame();
-            player.draw();
+            player.draw(Renderer::Pictures::MayLag).finish();
         }
     }
 
@@ -67,7 +67,7 @@ private:
 double drawFrame(Player& player) {
     const auto start = std::chrono::steady_clock::now();
     player.runFrame();
-    player.draw().finish();
+    player.draw(Renderer::Pictures::MayLag).finish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -82,10 +82,12 @@ void frame(benchmark::State& state, void (*open)()) {
     double slowest = 0;
     for (int i = 0; i < openingFrames; ++i)
         slowest = std::max(slowest, drawFrame(*player));
+    double slowestLater = 0;
     for (auto _ : state)
-        drawFrame(*player);
+        slowestLater = std::max(slowestLater, drawFrame(*player));
 
     state.counters["slowest_opening_ms"] = slowest;
+    state.counters["slowest_later_ms"] = slowestLater;
     state.counters["draw_calls"] = player->draw().drawCalls();
     state.counters["resident_MB"] = residentMB();
     state.counters["peak_MB"] = peakResidentMB();
