@@ -9,14 +9,13 @@
 #include "game/wheels/wheel_prizes.h"
 #include "game/wheels/wheel_systems.h"
 #include "platform/desktop/save_file.h"
+#include "resident_memory.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
 #include <chrono>
 #include <filesystem>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace brinkfall {
 namespace {
@@ -43,28 +42,37 @@ public:
     }
     ~PlayedGame() { std::filesystem::remove_all(folder_); }
 
+    /// Draws every frame from the first, as the game does.
     std::unique_ptr<Player> start() const {
         auto player = std::make_unique<Player>(PlayerOptions{.dataDir = folder_});
-        player->wait(4);
+        play(*player, 4);
         machine().pusher.paused = true;
-        for (int i = 0; _Pool.ingameCoins.size() < piecesOnTable; ++i, player->wait(0.05))
+        for (int i = 0; _Pool.ingameCoins.size() < piecesOnTable; ++i, play(*player, 0.05))
             _Drop.Soltar({4.6f + float(i % 6) * 0.35f, 1.5f, 1.8f + float(i / 6 % 4) * 0.38f}, CounterDrop::Cascade);
         machine().pusher.paused = false;
         return player;
     }
 
 private:
+    static void play(Player& player, double seconds) {
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            player.runFrame();
+            player.draw(Renderer::Pictures::MayLag).finish();
+        }
+    }
+
     std::string folder_ = std::filesystem::temp_directory_path() / fmt::format("brinkfall-frames-{}", getpid());
 };
 
 double drawFrame(Player& player) {
     const auto start = std::chrono::steady_clock::now();
     player.runFrame();
-    player.draw().finish();
+    player.draw(Renderer::Pictures::MayLag).finish();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// A whole frame at 540 x 960. The targets are 16 ms, no frame over 50 ms while a screen opens, and 250 MB.
+/// A whole frame at 540 x 960. The targets are 16 ms, no frame over 50 ms while a screen opens, and 250 MB after every
+/// screen: the peak counts all that ran before in the process.
 void frame(benchmark::State& state, void (*open)()) {
     const PlayedGame game;
     const auto player = game.start();
@@ -74,14 +82,15 @@ void frame(benchmark::State& state, void (*open)()) {
     double slowest = 0;
     for (int i = 0; i < openingFrames; ++i)
         slowest = std::max(slowest, drawFrame(*player));
+    double slowestLater = 0;
     for (auto _ : state)
-        drawFrame(*player);
+        slowestLater = std::max(slowestLater, drawFrame(*player));
 
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     state.counters["slowest_opening_ms"] = slowest;
+    state.counters["slowest_later_ms"] = slowestLater;
     state.counters["draw_calls"] = player->draw().drawCalls();
-    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+    state.counters["resident_MB"] = residentMB();
+    state.counters["peak_MB"] = peakResidentMB();
 }
 
 void openSpinningWheel() {

@@ -37,8 +37,10 @@ public:
     virtual std::optional<Id> schedule(Notification notification) = 0;
     /// Drops one that is still to come.
     virtual void cancel(Id id) = 0;
-    /// These take away what has been delivered, and leave alone what is still to come.
+    /// Takes away one that has been delivered, and leaves alone what is still to come.
     virtual void dismiss(Id id) = 0;
+    /// Takes away all that has been delivered. A service that can also drops what is still to come, so that the
+    /// reminders of one absence never reach the player in another.
     virtual void dismissAll() = 0;
     /// Delivers what is due.
     virtual void update() = 0;

@@ -36,10 +36,14 @@ void readEmail(const std::string& name, const json& value, std::string& setting)
 } // namespace
 
 Settings loadSettings(const std::string& file) {
-    Settings settings;
     if (!fileExists(file))
-        return settings;
-    const json fields = json::parse(readDocument(file).value_or(""), nullptr, false);
+        return {};
+    return parseSettings(readDocument(file).value_or(""), file);
+}
+
+Settings parseSettings(std::string_view text, std::string_view file) {
+    Settings settings;
+    const json fields = json::parse(text, nullptr, false);
     if (!fields.is_object()) {
         logWarning("{} is not a JSON object; using the default settings", file);
         return settings;

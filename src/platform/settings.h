@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace brinkfall {
 
@@ -32,5 +33,7 @@ struct Settings {
 
 /// A missing file gives the defaults. A field that cannot be used is reported by name and keeps its default.
 Settings loadSettings(const std::string& file);
+/// The same for the text of such a file, whose name the warnings give.
+Settings parseSettings(std::string_view text, std::string_view file);
 
 } // namespace brinkfall

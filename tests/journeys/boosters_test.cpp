@@ -1,6 +1,8 @@
 #include "game/boosters/booster_inventory.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
+#include "game/state/estatica.h"
+#include "game/trophies/achievements.h"
 #include "support/shop_journey.h"
 
 #include <set>
@@ -72,9 +74,13 @@ TEST_F(BoosterJourney, ARandomBoosterIsAnUnlockedOneOrElseTheFirst) {
     }
 }
 
-TEST_F(BoosterJourney, TheStoreChargesForABouncerButNotForASecondWhileItIsUp) {
+TEST_F(BoosterJourney, TheStoreChargesForABouncerButNotForASecondWhileItIsUpThoughBothCountForTheTrophy) {
     saveVeteran(15, {{"tipsBank", 5}});
     start();
+    const auto boostersUsed = [] {
+        return Estatica.GetAchievementStatus(_Achievements.describe(Tipos_trofeos::Booster_Surger).id)->exp;
+    };
+    const int usedBefore = boostersUsed();
     openStore();
     EXPECT_FALSE(canClick(buyButton(BoosterKind::Bulldozer)));
     click(buyButton(BoosterKind::Bouncer));
@@ -86,6 +92,7 @@ TEST_F(BoosterJourney, TheStoreChargesForABouncerButNotForASecondWhileItIsUp) {
     const int tips = state().tips;
     click(buyButton(BoosterKind::Bouncer));
     EXPECT_EQ(state().tips, tips);
+    EXPECT_EQ(boostersUsed(), usedBefore + 2);
     click("flechaAtrasPanelBoost");
     waitUntilFree(1);
 }

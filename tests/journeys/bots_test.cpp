@@ -1,5 +1,10 @@
+#include "game/machine/piece_pool.h"
+#include "game/state/bank.h"
+#include "game/state/estatica.h"
+#include "game/state/services.h"
 #include "soak/bot.h"
 #include "soak/trials.h"
+#include "support/captured_warnings.h"
 #include "support/journey.h"
 
 namespace brinkfall {
@@ -13,11 +18,32 @@ struct Bots : Journey {
     }
 };
 
-TEST_F(Bots, ANewPlayerGetsThroughTheTutorialAndTheFirstLevels) {
+TEST_F(Bots, ANewPlayerGetsThroughTheTutorialAndTheFirstLevelsWithNothingToWarnOf) {
+    CapturedWarnings warnings;
     Bot bot(options);
     bot.playSensibly(420);
     EXPECT_GE(bot.state().level, 2);
     EXPECT_THAT(bot.used(), testing::IsSupersetOf({"glass", "tutorialButton", "levelUpPanelButton"}));
+    EXPECT_EQ(warnings.take(), "");
+}
+
+TEST_F(Bots, SeeANegativeBankALostPieceAndAScreenThatTapsCannotLeave) {
+    const std::pair<void (*)(), std::string_view> faults[] = {
+        {[] { _Bank.tipsBank = -1; }, "a bank is negative"},
+        {[] { _Pool.freeCoins.pop_back(); }, "the pools hold"},
+        {[] { stage().eachFrame([](float) { Estatica.b_OtherGameActionActived = true; }); }, "stuck"},
+    };
+    saveVeteran(12);
+    for (const auto& [spoil, seen] : faults) {
+        Bot bot(options);
+        bot.playSensibly(5);
+        spoil();
+        const auto playOn = [&bot] {
+            bot.playAtRandom(10);
+            bot.playSensibly(1);
+        };
+        EXPECT_THAT(playOn, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(seen)));
+    }
 }
 
 TEST_F(Bots, RandomTapsNeverLeaveThePlayerStuck) {

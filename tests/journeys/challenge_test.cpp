@@ -1,5 +1,6 @@
 #include "game/challenge/challenge.h"
 #include "game/machine/machine_script.h"
+#include "game/machine/piece_pool.h"
 #include "game/state/bank.h"
 #include "support/shop_journey.h"
 
@@ -51,6 +52,13 @@ protected:
     }
 
     static int day() { return _Challenge.actualChallengeDay; }
+
+    /// The charms and special counters on the table.
+    static int prizesOnTable() {
+        return int(std::ranges::count_if(_Pool.ingameCoins, [](const CoinScript* piece) {
+            return piece->alive && (piece->kind == PieceKind::Charm || piece->kind == PieceKind::SpecialCounter);
+        }));
+    }
 };
 
 TEST_F(ChallengeJourney, NineDaysWithAMissedOneLeadIntoTheSecondWeek) {
@@ -107,6 +115,36 @@ TEST_F(ChallengeJourney, PlayFinishesADayWhosePrizesDropOnce) {
     EXPECT_EQ(state().pieces - pieces, 2 + 2 + 2);
     EXPECT_EQ(sent("UnlockAchievement").size(), 3u);
     EXPECT_EQ(sent("DailyChallComplete").size(), 1u);
+}
+
+TEST_F(ChallengeJourney, AQuitBeforeAFinishedDayHasPaidPaysTheRestAtTheNextStart) {
+    struct Moment {
+        bool boxOpened;
+        int day;
+        int counters;
+        int charmsAndSpecialCounters;
+    };
+    for (const Moment& moment : {Moment{false, 1, 10, 1 + 1}, Moment{true, 2, 20, 2 + 2}}) {
+        SCOPED_TRACE(moment.boxOpened ? "once the box has paid its Counters" : "while the tasks tick off");
+        startOnDay(moment.day, 10);
+        const int counters = state().counters;
+        const int prizes = prizesOnTable();
+        openPanel();
+        for (int task = 0; task < tasksPerDay; ++task)
+            fastTrack(task);
+        if (moment.boxOpened) {
+            player().tap(target("giftBox"));
+            wait(6);
+        }
+        for (const char* start : {"first", "second"}) {
+            quit();
+            this->start();
+            wait(3);
+            EXPECT_EQ(state().counters - counters, moment.counters) << start << " start";
+            EXPECT_EQ(prizesOnTable() - prizes, moment.charmsAndSpecialCounters) << start << " start";
+        }
+        quit();
+    }
 }
 
 TEST_F(ChallengeJourney, AFastTrackIsChargedOnceAndMayWaitForTheShop) {

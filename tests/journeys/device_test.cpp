@@ -1,6 +1,8 @@
+#include "game/charms/charms.h"
 #include "game/hud/canvas_controller.h"
 #include "game/kit/layers.h"
 #include "game/machine/machine_script.h"
+#include "game/state/bank.h"
 #include "game/state/estatica.h"
 #include "game/state/services.h"
 #include "platform/desktop/desktop_notifications.h"
@@ -68,6 +70,15 @@ TEST_F(DeviceJourney, AReminderComesOnceWhileAwayAndGoesOnReturn) {
     player().background(4 * 24 * 3600);
     EXPECT_EQ(std::ranges::count(shown, Estatica.titulosMensajesOffline[2].titulo), 1);
     EXPECT_EQ(openPopups, 0);
+}
+
+TEST_F(DeviceJourney, TheRemindersOfOneAbsenceDoNotComeInTheNext) {
+    startWithATray();
+    _Bank.counterBank = int(_Charm.actualRenerationLimit) - 1;
+    player().background(1);
+    _Bank.counterBank = int(_Charm.actualRenerationLimit);
+    player().background(double(_Charm.regenerationOffTime) * 60 + 60);
+    EXPECT_THAT(shown, IsEmpty());
 }
 
 TEST_F(DeviceJourney, AReminderThatFallsDueDuringPlayOrIsCancelledIsNeverSeen) {

@@ -43,10 +43,15 @@ TEST_F(PiggyBanks, TheIntroductionGivesAFreeOneAndLeadsBackToTheMachine) {
     click("menuCollectionButton");
     wait(1);
     _Flow.Flow(_Flow.subcollectionmenu_piggybank_tutorial1);
-    for (int page = 0; page < 2; ++page) {
-        wait(1.5);
-        click("botonPanelinfo");
-    }
+    waitUntil([this] { return sees("Welcome to the Piggy Bank!"); });
+    wait(0.6);
+    player().click("botonPanelinfo");
+    wait(0.1);
+    EXPECT_TRUE(sees("Welcome to the Piggy Bank!")) << "The first page's button answered too soon.";
+    wait(0.2);
+    click("botonPanelinfo");
+    wait(0.1);
+    click("botonPanelinfo");
     wait(1);
     EXPECT_TRUE(sees("4/4"));
     EXPECT_FALSE(canClick("chanchos[1]"));

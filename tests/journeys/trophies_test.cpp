@@ -82,6 +82,21 @@ TEST_F(TrophyJourney, AKillBeforeTheNewLevelPresentsItAgainAndOneAfterItDoesNot)
     EXPECT_EQ(status(2).level, 2);
 }
 
+TEST_F(TrophyJourney, AQuitBetweenTheNewLevelAndItsPaymentPaysAtTheNextStart) {
+    startWith();
+    machine().AgregarProgresoAchievement(Big_Tipper, 5);
+    const int before = state().counters;
+    openRoom();
+    wait(4);
+    quit();
+    start();
+    EXPECT_EQ(status(2).level, 2);
+    EXPECT_EQ(state().counters - before, 5 * 2);
+    quit();
+    start();
+    EXPECT_EQ(state().counters - before, 5 * 2) << "paid once";
+}
+
 TEST_F(TrophyJourney, ADamagedSaveLosesOnlyWhatCannotBeRead) {
     startWith({{"achievementsTrofeos", "Big_Tipper,Junk, ,nulo,Charm_Saver,"},
                {"statusAchievements", R"({"Items":[{"id":1,"level":"x","exp":3},{"id":3,"level":12,"exp":7}]})"}},

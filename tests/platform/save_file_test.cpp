@@ -119,15 +119,45 @@ TEST_F(SaveFileTest, EachDamagedSaveIsKeptAndTheLastGoodCopyTakesItsPlace) {
     EXPECT_EQ(open().getInt("tips"), round);
 }
 
+/// One page of a database without tables, whose list of free pages points past its end.
+std::string tablelessButDamaged() {
+    std::string page(512, '\0');
+    page.replace(0, 16, std::string("SQLite format 3\0", 16));
+    const auto put = [&page](size_t at, std::uint32_t value) {
+        for (int byte = 0; byte < 4; ++byte)
+            page[at + size_t(byte)] = char(value >> (24 - 8 * byte));
+    };
+    page[16] = 2; // 512 bytes a page
+    page[18] = page[19] = 1;
+    page[21] = 64;
+    page[22] = page[23] = 32;
+    put(24, 1);
+    put(28, 1);
+    put(32, 8); // The first free page, which is not there.
+    put(44, 4);
+    put(56, 1);
+    page[100] = 0x0d;
+    page[105] = 2;
+    return page;
+}
+
 TEST_F(SaveFileTest, WithoutAGoodCopyADamagedSaveGivesANewGameThatSaves) {
-    folder.write("save.db", "not a database");
-    {
-        Preferences prefs = open();
-        EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("new game")));
-        prefs.setInt("tips", 5);
+    for (const std::string& damage : {std::string("not a database"), tablelessButDamaged()}) {
+        folder.write("save.db", damage);
+        {
+            Preferences prefs = open();
+            EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("new game")));
+            prefs.setInt("tips", 5);
+        }
+        {
+            Preferences prefs = open();
+            EXPECT_EQ(prefs.getInt("tips"), 5);
+            EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+        }
+        EXPECT_TRUE(folder.read("save.db.damaged-1") == damage);
+        fs::remove(fs::path(folder.path()) / "save.db.damaged-1");
+        fs::remove(fs::path(folder.path()) / "save.db.backup");
     }
-    EXPECT_EQ(open().getInt("tips"), 5);
-    EXPECT_EQ(folder.read("save.db.damaged-1"), "not a database");
 }
 
 TEST_F(SaveFileTest, AFullDiskIsToldOnceAndTheCommitIsRetried) {

@@ -107,12 +107,12 @@ std::string Player::describeScreen() const {
     return text;
 }
 
-Renderer& Player::draw() {
+Renderer& Player::draw(Renderer::Pictures pictures) {
     if (!renderer_) {
         window_ = std::make_unique<Window>(size_);
         renderer_ = std::make_unique<Renderer>(findAssets());
     }
-    renderer_->draw(game_->stage(), size_);
+    renderer_->draw(game_->stage(), size_, pictures);
     return *renderer_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/action.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 #include "platform/clock.h"
 
 #include <memory>
@@ -12,7 +13,6 @@ namespace brinkfall {
 
 class Fonts;
 class Game;
-class Renderer;
 class Window;
 
 struct PlayerOptions {
@@ -79,8 +79,8 @@ public:
     /// The view, the buttons and the texts in one line, for a failure's message.
     std::string describeScreen() const;
 
-    /// Draws the frame.
-    Renderer& draw();
+    /// Draws the frame, by default with every picture in it.
+    Renderer& draw(Renderer::Pictures pictures = Renderer::Pictures::All);
     void screenshot(const std::string& file);
 
     const ManualClock& clock() const { return clock_; }

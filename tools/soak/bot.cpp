@@ -1,6 +1,8 @@
 #include "soak/bot.h"
 
+#include "engine/ui/button.h"
 #include "game/machine/piece_pool.h"
+#include "game/state/services.h"
 
 #include <fmt/core.h>
 
@@ -11,6 +13,7 @@ namespace {
 
 constexpr double patienceSeconds = 600;
 constexpr double secondsBetweenDrops = 0.5;
+constexpr double idleSeconds = 70;
 
 bool nameHolds(const Spot& spot, std::initializer_list<std::string_view> words) {
     return std::ranges::any_of(words, [&](std::string_view word) { return spot.name.find(word) != std::string::npos; });
@@ -24,6 +27,13 @@ bool undoesProgress(const Spot& button) {
     return nameHolds(button, {"reset", "Reset"}) && !nameHolds(button, {"Cancel", "Keep"});
 }
 
+void addButtons(const Widget& widget, std::set<std::string>& names) {
+    if (const auto* button = dynamic_cast<const Button*>(&widget))
+        names.insert(button->name);
+    for (const auto& child : widget.children())
+        addButtons(*child, names);
+}
+
 } // namespace
 
 Bot::Bot(PlayerOptions options)
@@ -34,6 +44,9 @@ void Bot::playSensibly(double seconds) {
         getBackToMachine();
         if (state().counters == 0) {
             buyCounters();
+        } else if (chance(0.001f)) {
+            // What a player who looks away is offered.
+            wait(idleSeconds);
         } else if (chance(0.015f)) {
             const std::vector<Spot> buttons = player_->buttons();
             click(random_.pick(buttons));
@@ -78,6 +91,13 @@ void Bot::restart(double secondsAway) {
     player_.reset();
     player_ = std::make_unique<Player>(options_);
     piecesBuilt_ = 0;
+}
+
+std::set<std::string> Bot::neverUsed() const {
+    std::set<std::string> names;
+    addButtons(stage().canvas, names);
+    std::erase_if(names, [this](const std::string& name) { return used_.contains(name); });
+    return names;
 }
 
 bool Bot::machineTakesTaps() const {

@@ -14,7 +14,8 @@ class Bot {
 public:
     explicit Bot(PlayerOptions options);
 
-    /// Drops Counters, buys more when they run out, looks into a menu now and then, and sees through whatever opens.
+    /// Drops Counters, buys more when they run out, looks into a menu or leaves the screen alone now and then, and sees
+    /// through whatever opens.
     void playSensibly(double seconds);
     /// Taps, double-taps and swipes anywhere, minimises and restarts.
     void playAtRandom(double seconds);
@@ -27,6 +28,8 @@ public:
     double secondsPlayed() const { return secondsPlayed_; }
     /// The names of the buttons and 3D things that it has used.
     const std::set<std::string>& used() const { return used_; }
+    /// The names of the buttons anywhere in the interface, shown or not, that it has never used.
+    std::set<std::string> neverUsed() const;
 
 private:
     bool machineTakesTaps() const;

@@ -3,6 +3,7 @@
 #include "soak/trials.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 using namespace brinkfall;
 
@@ -24,9 +25,7 @@ void playToLevel(const PlayerOptions& options, int level) {
         report(bot);
         bot.restart(secondsAway);
     }
-    for (const std::string& name : bot.used())
-        fmt::print("{} ", name);
-    fmt::print("\n");
+    fmt::print("Used: {}\nNever used: {}\n", fmt::join(bot.used(), " "), fmt::join(bot.neverUsed(), " "));
 }
 
 void playAtRandom(const PlayerOptions& options, double hours) {
@@ -45,6 +44,8 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Plays Brinkfall Surge! for a long time, or breaks it on purpose.", "brinkfall-soak");
     commandLine.add_option("--data-dir", options.dataDir, "A folder to play in; its save is spoilt")->required();
     commandLine.add_option("--seed", options.seed, "Of the game and the bot");
+    int processes = 1;
+    commandLine.add_option("--processes", processes, "How many games --bad-saves plays at once");
     commandLine.add_option_function<int>(
         "--to-level", [&](int level) { playToLevel(options, level); }, "Play sensibly up to this level index");
     commandLine.add_option_function<double>(
@@ -52,7 +53,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option_function<int>(
         "--kills", [&](int kills) { survivesKills(options, kills); }, "Kill the game so many times");
     commandLine.add_flag_callback(
-        "--bad-saves", [&] { survivesBadSavedValues(options, 1); }, "Spoil each key of the folder's save in turn");
+        "--bad-saves", [&] { survivesBadSavedValues(options, 1, processes); },
+        "Spoil each key of the folder's save in turn");
     commandLine.add_flag_callback(
         "--bad-config", [&] { survivesBadRemoteValues(options, 1); }, "Spoil each remote key in turn");
     CLI11_PARSE(commandLine, argc, argv);

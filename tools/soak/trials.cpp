@@ -5,10 +5,14 @@
 #include "platform/desktop/save_file.h"
 #include "soak/bot.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <climits>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <span>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +22,7 @@ namespace {
 
 constexpr std::string_view levelKey = "actualLevel";
 constexpr double secondsOfPlay = 5;
+constexpr auto garbage = "}{|;,&garbage";
 
 void store(const std::string& folder, const StoredValues& values) {
     SaveFile file(folder);
@@ -41,6 +46,85 @@ void inBatches(const std::vector<std::string>& keys, size_t size,
     }
 }
 
+/// Plays with each run of so many keys set to each of several bad values. The game must start and play, keep the
+/// level unless that is what was spoilt, and warn of garbage in a key. Keys that take it silently are listed, and so
+/// are other keys that are gone from the save afterwards.
+void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const std::vector<std::string>& keys,
+                  size_t keysAtATime) {
+    const StoredValue badValues[] = {garbage, "", 1e300, -1, INT_MAX, "99999999999999999999,-7"};
+    std::vector<std::string> silent;
+    std::set<std::string> gone;
+    inBatches(keys, keysAtATime, [&](std::span<const std::string> spoilt) {
+        for (const StoredValue& bad : badValues) {
+            StoredValues values = good;
+            for (const std::string& key : spoilt)
+                values[key] = bad;
+            store(options.dataDir, values);
+            bool warned = false;
+            listenToLog([&](LogLevel level, std::string_view line) {
+                warned = warned || (level == LogLevel::Warning && line.find(spoilt.front()) != line.npos);
+            });
+            auto bot = std::make_unique<Bot>(options);
+            bot->playSensibly(secondsOfPlay);
+            const int levelReached = bot->state().level;
+            bot.reset();
+            listenToLog(nullptr);
+            if (bad == StoredValue(std::string(garbage)) && !warned)
+                silent.push_back(spoilt.front());
+            const auto level = good.find(levelKey);
+            if (values[level->first] == level->second && levelReached < std::get<std::int64_t>(level->second))
+                throw std::runtime_error("The level was lost.");
+            const StoredValues after = SaveFile(options.dataDir).load().values;
+            for (const auto& entry : good)
+                if (!after.contains(entry.first) && std::ranges::count(spoilt, entry.first) == 0)
+                    gone.insert(entry.first);
+        }
+    });
+    store(options.dataDir, good);
+    fmt::print("{} keys spoilt; garbage was taken without a warning by {} of them: {}\n", keys.size(), silent.size(),
+               fmt::join(silent, " "));
+    fmt::print("Keys gone from the save after a game with another spoilt: {}\n", fmt::join(gone, " "));
+    std::fflush(stdout);
+}
+
+/// Runs `trial` in so many processes at once, each on a copy of the folder and on its share of the keys.
+void inProcesses(const PlayerOptions& options, const std::vector<std::string>& keys, int processes,
+                 const std::function<void(const PlayerOptions&, const std::vector<std::string>&)>& trial) {
+    if (processes <= 1)
+        return trial(options, keys);
+    std::vector<pid_t> children;
+    for (int part = 0; part < processes; ++part) {
+        PlayerOptions copy = options;
+        copy.dataDir = fmt::format("{}.part{}", options.dataDir, part);
+        std::filesystem::remove_all(copy.dataDir);
+        std::filesystem::copy(options.dataDir, copy.dataDir, std::filesystem::copy_options::recursive);
+        std::vector<std::string> share;
+        for (size_t i = size_t(part); i < keys.size(); i += size_t(processes))
+            share.push_back(keys[i]);
+        const pid_t child = fork();
+        if (child < 0)
+            throw std::runtime_error("The trial could not be split.");
+        if (child == 0) {
+            try {
+                trial(copy, share);
+                _exit(0);
+            } catch (const std::exception& error) {
+                logError("{}", error.what());
+                _exit(1);
+            }
+        }
+        children.push_back(child);
+    }
+    int failed = 0;
+    for (const pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    }
+    if (failed > 0)
+        throw std::runtime_error(fmt::format("{} of {} parts of the trial failed.", failed, processes));
+}
+
 } // namespace
 
 void survivesKills(const PlayerOptions& options, int kills) {
@@ -48,19 +132,33 @@ void survivesKills(const PlayerOptions& options, int kills) {
     PlayerOptions next = options;
     for (int done = 0; done < kills; ++done) {
         next.seed = random.next();
+        int playing[2];
+        if (pipe(playing) != 0)
+            throw std::runtime_error("The game could not be started.");
         const pid_t game = fork();
         if (game < 0)
             throw std::runtime_error("The game could not be started.");
         if (game == 0) {
-            for (Bot bot(next);;)
+            close(playing[0]);
+            Bot bot(next);
+            bot.getBackToMachine();
+            // Tells the trial that play has begun, so that the kill comes during play and not during the start.
+            if (write(playing[1], "p", 1) != 1)
+                _exit(1);
+            for (;;)
                 bot.playSensibly(secondsOfPlay);
         }
-        usleep(random.range(20'000, 1'200'000));
+        close(playing[1]);
+        char started = 0;
+        const bool played = read(playing[0], &started, 1) == 1;
+        close(playing[0]);
+        if (played)
+            usleep(random.range(0, 2'000'000));
         kill(game, SIGKILL);
         int status = 0;
         waitpid(game, &status, 0);
-        if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
-            throw std::runtime_error("The game ended by itself.");
+        if (!played || !WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+            throw std::runtime_error(fmt::format("Before kill {} the game ended by itself.", done + 1));
 
         std::string warning;
         listenToLog([&warning](LogLevel, std::string_view line) { warning = line; });
@@ -71,29 +169,16 @@ void survivesKills(const PlayerOptions& options, int kills) {
     }
 }
 
-void survivesBadSavedValues(const PlayerOptions& options, size_t keysAtATime) {
+void survivesBadSavedValues(const PlayerOptions& options, size_t keysAtATime, int processes) {
     const StoredValues good = SaveFile(options.dataDir).load().values;
     if (!good.contains(levelKey))
         throw std::runtime_error("The folder holds no save to spoil.");
     std::vector<std::string> keys;
     for (const auto& entry : good)
         keys.push_back(entry.first);
-
-    const StoredValue badValues[] = {"}{|;,&garbage", "", 1e300, -1, INT_MAX, "99999999999999999999,-7"};
-    inBatches(keys, keysAtATime, [&](std::span<const std::string> spoilt) {
-        for (const StoredValue& bad : badValues) {
-            StoredValues values = good;
-            for (const std::string& key : spoilt)
-                values[key] = bad;
-            store(options.dataDir, values);
-            Bot bot(options);
-            bot.playSensibly(secondsOfPlay);
-            const auto level = good.find(levelKey);
-            if (values[level->first] == level->second && bot.state().level < std::get<std::int64_t>(level->second))
-                throw std::runtime_error("The level was lost.");
-        }
+    inProcesses(options, keys, processes, [&](const PlayerOptions& part, const std::vector<std::string>& share) {
+        spoilEachKey(part, good, share, keysAtATime);
     });
-    store(options.dataDir, good);
 }
 
 void survivesBadRemoteValues(const PlayerOptions& options, size_t keysAtATime) {

@@ -35,11 +35,8 @@ public:
     /// Afterwards music and loops go on; all else is dropped.
     void setSuspended(bool suspended);
 
-    /// The latest requests, oldest first, whether or not they could be heard.
-    const std::deque<Request>& history() const { return history_; }
-    /// How often `clip` is in the history.
+    /// How often `clip` is among the latest requests, whether or not it could be heard.
     int timesPlayed(AudioClip clip) const;
-    void clearHistory() { history_.clear(); }
 
 private:
     friend class AudioSource;

@@ -45,18 +45,20 @@ void FlatRenderer::draw(std::span<const Painter::Batch> batches, const Mat4& toS
 
     GLint first = 0;
     for (const Painter::Batch& batch : batches) {
+        const GLint count = GLint(batch.triangles.size());
+        first += count;
         if (batch.brush.text) {
             textProgram_.use();
             bindGlyphs();
         } else {
             pictureProgram_.use();
-            textures_.bind(batch.brush.picture, batch.brush.tiles);
+            if (!textures_.bind(batch.brush.picture, batch.brush.tiles))
+                continue;
         }
         if (viewport)
             applyMask(batch.mask, *viewport);
         (coversScreen(batch) ? glDisable : glEnable)(GL_BLEND);
-        glDrawArrays(GL_TRIANGLES, first, GLsizei(batch.triangles.size()));
-        first += GLint(batch.triangles.size());
+        glDrawArrays(GL_TRIANGLES, first - count, count);
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -61,8 +61,8 @@ void MeshRenderer::beginScene(const Camera& camera, std::span<const SceneDrawing
 
 void MeshRenderer::draw(const SceneDrawing::Batch& batch) {
     (batch.takesShadow && hasShadows_ ? shadowedProgram_ : plainProgram_).use();
-    textures_.bind(batch.picture, batch.tiles);
-    drawInstances(batch);
+    if (textures_.bind(batch.picture, batch.tiles))
+        drawInstances(batch);
 }
 
 void MeshRenderer::drawShadows(std::span<const SceneDrawing::Batch> casters, const Mat4& toShadowMap) {

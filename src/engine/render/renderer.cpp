@@ -8,10 +8,15 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace brinkfall {
 namespace {
+
+/// How long a frame waits for new pictures. Panels fade in, so one that arrives a frame or two late hardly shows, and
+/// the machine behind keeps moving.
+constexpr std::chrono::milliseconds picturePatience{16};
 
 /// Takes the canvas to the screen, at a depth from -1 (in front of all) to 1 (behind all).
 Mat4 flatProjection(Rect area, float depth) {
@@ -62,7 +67,9 @@ public:
         glClearColor(0, 0, 0, 1);
     }
 
-    void draw(const Stage& stage, glm::ivec2 size) {
+    void draw(const Stage& stage, glm::ivec2 size, Pictures waitFor) {
+        const auto until =
+            waitFor == Pictures::All ? Textures::Deadline() : std::chrono::steady_clock::now() + picturePatience;
         pixels = size;
         drawCalls = 0;
         const Rect area = Rect::around({0, 0}, stage.canvas.size);
@@ -82,7 +89,7 @@ public:
             backdrop.emplace(paint(camera->scene.backdrop, area)).listPictures(pictures);
             scene.emplace(*camera, stage.stepFraction(), particleMesh_, flat_.fonts()).listPictures(pictures);
         }
-        textures_.prepare(pictures);
+        textures_.prepare(pictures, until);
 
         const std::span<const Painter::Batch> visible = uncovered(interface);
         const bool sceneShows = scene && (visible.empty() || !flat_.coversScreen(visible.front()));
@@ -202,8 +209,8 @@ Renderer::Renderer(const std::string& assetsFolder) : passes_(std::make_unique<P
 
 Renderer::~Renderer() = default;
 
-void Renderer::draw(const Stage& stage, glm::ivec2 pixels) {
-    passes_->draw(stage, pixels);
+void Renderer::draw(const Stage& stage, glm::ivec2 pixels, Pictures pictures) {
+    passes_->draw(stage, pixels, pictures);
 }
 
 Bitmap Renderer::capture() const {

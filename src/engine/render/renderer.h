@@ -16,8 +16,11 @@ public:
     explicit Renderer(const std::string& assetsFolder);
     ~Renderer();
 
+    /// Whether a frame may leave out pictures still being decoded, rather than wait long for them.
+    enum class Pictures { MayLag, All };
+
     /// Draws into the window's framebuffer, which has this size.
-    void draw(const Stage& stage, glm::ivec2 pixels);
+    void draw(const Stage& stage, glm::ivec2 pixels, Pictures pictures = Pictures::MayLag);
     /// What was last drawn.
     Bitmap capture() const;
     /// Returns once the drawing is really done; for measuring.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <malloc.h>
 
 namespace brinkfall {
 namespace {
@@ -20,27 +21,49 @@ std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture) {
 
 } // namespace
 
-Textures::Textures(std::string folder) : folder_(std::move(folder)) {}
+Textures::Textures(std::string folder) : folder_(std::move(folder)) {
+    // Decoded pictures are large and short-lived. Past the first few, malloc would otherwise keep them in its pools
+    // once freed, and hold on to some hundred megabytes that nothing uses.
+    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+}
 
-void Textures::prepare(const std::vector<Picture>& pictures) {
+void Textures::prepare(const std::vector<Picture>& pictures, Deadline until) {
     ++frame_;
-    std::vector<std::pair<Loaded*, std::future<std::vector<Bitmap>>>> decoding;
     for (const Picture picture : pictures) {
-        const auto [entry, isNew] = loaded_.try_emplace(picture.name);
-        entry->second.lastFrame = frame_;
-        if (isNew)
-            decoding.emplace_back(&entry->second, std::async(std::launch::async, decodeLevels, folder_, picture));
+        if (const auto entry = loaded_.find(picture.name); entry != loaded_.end())
+            entry->second.lastFrame = frame_;
+        else if (!decoding_.contains(picture.name))
+            decoding_.emplace(picture.name, std::async(std::launch::async, decodeLevels, folder_, picture));
     }
-    for (auto& [entry, levels] : decoding)
-        upload(*entry, levels.get());
+    for (auto pending = decoding_.begin(); pending != decoding_.end();) {
+        std::future<std::vector<Bitmap>>& levels = pending->second;
+        if (!until)
+            levels.wait();
+        else if (levels.wait_until(*until) != std::future_status::ready) {
+            ++pending;
+            continue;
+        }
+        Loaded& entry = loaded_[pending->first];
+        entry.lastFrame = frame_;
+        upload(entry, levels.get());
+        pending = decoding_.erase(pending);
+    }
     makeRoom();
 }
 
-void Textures::bind(Picture picture, bool tiles) {
-    Loaded& entry = loaded_.at(picture.name);
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
-    if (std::exchange(entry.tiles, tiles) != tiles)
+bool Textures::bind(Picture picture, bool tiles) {
+    const auto entry = loaded_.find(picture.name);
+    if (entry == loaded_.end())
+        return false;
+    glBindTexture(GL_TEXTURE_2D, entry->second.texture);
+    if (std::exchange(entry->second.tiles, tiles) != tiles)
         gl::setSampling(GL_LINEAR_MIPMAP_NEAREST, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    return true;
+}
+
+bool Textures::isOpaque(Picture picture) const {
+    const auto entry = loaded_.find(picture.name);
+    return entry != loaded_.end() && entry->second.opaque;
 }
 
 void Textures::upload(Loaded& entry, const std::vector<Bitmap>& levels) {

@@ -4,21 +4,27 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/gl.h"
 
+#include <chrono>
+#include <future>
 #include <map>
+#include <optional>
 
 namespace brinkfall {
 
-/// The pictures on the graphics card. Each is loaded when it is first needed; when they grow too many, those unseen
-/// for longest make room.
+/// The pictures on the graphics card. Each is decoded in the background when it is first needed; when they grow too
+/// many, those unseen for longest make room.
 class Textures {
 public:
+    using Deadline = std::optional<std::chrono::steady_clock::time_point>;
+
     explicit Textures(std::string folder);
 
-    /// Call once a frame with all that it will draw. Those not yet loaded are decoded side by side.
-    void prepare(const std::vector<Picture>& pictures);
-    /// These take only prepared pictures.
-    void bind(Picture picture, bool tiles);
-    bool isOpaque(Picture picture) const { return loaded_.at(picture.name).opaque; }
+    /// Call once a frame with all that it will draw. Waits for the decoding of new ones until the deadline, or with
+    /// none until all are there.
+    void prepare(const std::vector<Picture>& pictures, Deadline until);
+    /// False, and binds nothing, for a picture that is not there yet.
+    bool bind(Picture picture, bool tiles);
+    bool isOpaque(Picture picture) const;
 
 private:
     struct Loaded {
@@ -34,6 +40,7 @@ private:
 
     std::string folder_;
     std::map<std::string_view, Loaded> loaded_;
+    std::map<std::string_view, std::future<std::vector<Bitmap>>> decoding_;
     size_t bytes_ = 0;
     long frame_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/text/fonts.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace brinkfall {
 namespace {
@@ -27,7 +28,12 @@ GlyphField Fonts::Font::fieldOf(char32_t character) {
     return isMade ? ascii.get()[character - firstAscii] : typeface.render(character);
 }
 
-Fonts::Fonts(std::string folder) : folder_(std::move(folder)), atlas_(size_t(atlasSize) * atlasSize) {}
+Fonts::Fonts(std::string folder) : folder_(std::move(folder)), atlas_(size_t(atlasSize) * atlasSize) {
+    // Every font starts now, so that its letters are ready before the first panel that uses it opens.
+    for (const auto& file : std::filesystem::directory_iterator(folder_))
+        if (file.is_regular_file())
+            fonts_.try_emplace(file.path().filename().string(), file.path().string());
+}
 
 const Glyph& Fonts::glyph(std::string_view font, char32_t character) {
     auto known = fonts_.find(font);

@@ -20,6 +20,7 @@ class Fonts : Pinned {
 public:
     static constexpr int atlasSize = 2048;
 
+    /// Starts making the common letters of every font in the folder in the background.
     explicit Fonts(std::string folder);
 
     /// Throws if the font cannot be read.

@@ -58,7 +58,7 @@ void HyperBidEvents::MatarEventos() {
 }
 
 void HyperBidEvents::AdFailed(std::string_view adUnit, std::string_view action, std::string_view error) {
-    logWarning("Error: Failed to {} ad unit {}{}{}", action, adUnit, error.empty() ? "" : ": ", error);
+    logDebug("Error: Failed to {} ad unit {}{}{}", action, adUnit, error.empty() ? "" : ": ", error);
     Estatica.CreaFirebaseEvento({{"adUnit", adUnit}, {"error", error}, {"action", action}}, "adError");
 }
 

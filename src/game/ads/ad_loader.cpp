@@ -119,18 +119,29 @@ void HyperBidManager::destruyeBanner(bool forever) {
         jobs().after(bannerRenewalDelay, [] { adPolicy().crearBanner(); });
 }
 
-void HyperBidManager::precargaVideoReward() {
-    if (Estatica.b_desactivarADS || !mayRequestAds() || std::exchange(adPolicy().cargandoVideo, true))
+void HyperBidManager::load(AdFormat format, std::shared_ptr<FullScreenAd>& slot, bool& loading, Loaded loaded,
+                           Failed failed) {
+    if (Estatica.b_desactivarADS || !mayRequestAds() || std::exchange(loading, true))
         return;
-    rewarded.reset();
-    platform().ads->load(AdFormat::Rewarded, _rewardedVideoAdUnits[slotAd], [this](auto ad, const AdError& error) {
-        rewarded = std::move(ad);
-        rewarded ? handlers.videoLoaded() : handlers.videoFailedToLoad(error);
+    slot.reset();
+    const AdUnits& units = format == AdFormat::Rewarded ? _rewardedVideoAdUnits : _interstitialAdUnits;
+    platform().ads->load(format, units[slotAd], [this, &slot, loaded, failed](auto ad, const AdError& error) {
+        slot = std::move(ad);
+        slot ? (handlers.*loaded)() : (handlers.*failed)(error);
     });
 }
 
+bool HyperBidManager::isReady(const std::shared_ptr<FullScreenAd>& ad) const {
+    return !Estatica.b_desactivarADS && mayRequestAds() && ad && ad->canShow();
+}
+
+void HyperBidManager::precargaVideoReward() {
+    load(AdFormat::Rewarded, rewarded, adPolicy().cargandoVideo, &HyperBidEvents::videoLoaded,
+         &HyperBidEvents::videoFailedToLoad);
+}
+
 bool HyperBidManager::estaVideoRewardListo() const {
-    return !Estatica.b_desactivarADS && mayRequestAds() && rewarded && rewarded->canShow();
+    return isReady(rewarded);
 }
 
 void HyperBidManager::mostrarVideoReward(AdCallback callback) {
@@ -157,17 +168,12 @@ void HyperBidManager::retryVideoNow() {
 }
 
 void HyperBidManager::precargaInterestitial() {
-    if (Estatica.b_desactivarADS || !mayRequestAds() || std::exchange(adPolicy().cargandoInterestitial, true))
-        return;
-    interstitial.reset();
-    platform().ads->load(AdFormat::Interstitial, _interstitialAdUnits[slotAd], [this](auto ad, const AdError& error) {
-        interstitial = std::move(ad);
-        interstitial ? handlers.interstitialLoaded() : handlers.interstitialFailed(error);
-    });
+    load(AdFormat::Interstitial, interstitial, adPolicy().cargandoInterestitial, &HyperBidEvents::interstitialLoaded,
+         &HyperBidEvents::interstitialFailed);
 }
 
 bool HyperBidManager::estaInterestitialListo() const {
-    return !Estatica.b_desactivarADS && mayRequestAds() && interstitial && interstitial->canShow();
+    return isReady(interstitial);
 }
 
 void HyperBidManager::mostrarInterestitial(AdCallback callback) {

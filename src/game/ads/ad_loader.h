@@ -70,6 +70,12 @@ private:
     /// Consent can be withdrawn after the service has started.
     bool mayRequestAds() const;
 
+    using Loaded = void (HyperBidEvents::*)();
+    using Failed = void (HyperBidEvents::*)(const AdError&);
+    /// Loads a video or an interstitial into `slot`, unless one is loading or loaded, and tells `handlers` how it went.
+    void load(AdFormat format, std::shared_ptr<FullScreenAd>& slot, bool& loading, Loaded loaded, Failed failed);
+    bool isReady(const std::shared_ptr<FullScreenAd>& ad) const;
+
     AdCallback rewardVideo_callback;
     AdCallback interestitial_callback;
     BannerBehaviourManager* bannerControl = nullptr; ///< The element that showed the banner first.

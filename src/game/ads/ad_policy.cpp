@@ -115,12 +115,12 @@ bool AdScript::elJuegoEstaLiberadoParaUnAdd() const {
     };
     for (const auto& [holds, reason] : obstacles) {
         if (holds) {
-            logWarning("Sorry pero {}, no se podra ver el interestitial add", reason);
+            logDebug("Sorry pero {}, no se podra ver el interestitial add", reason);
             return false;
         }
     }
     if (_CanvasCards.csc->cardsPanel->active) {
-        logWarning("Sorry pero esta abierto las cartas, no se podra ver el interetitial add");
+        logDebug("Sorry pero esta abierto las cartas, no se podra ver el interetitial add");
         return false;
     }
     return true;

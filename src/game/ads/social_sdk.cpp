@@ -15,7 +15,7 @@ void FacebookSDK::OnHideApp(bool gameShown) {
 
 void FBAdSettingsNativeAccess::SetAdvertiserTrackingEnabled(bool) {
     logDebug("Trying to set setAdvertiserTrackingEnabled value on Facebook.");
-    logWarning("This method only works on real iOS device.");
+    logDebug("This method only works on real iOS device.");
 }
 
 } // namespace brinkfall

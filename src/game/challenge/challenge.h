@@ -106,6 +106,13 @@ struct DailyChallenge : ChallengeCounters {
     int GetFactorChallengeDayFastTask(TaskKind kind) const;
     int GetFactorChallengeDayPrize(TaskPrize kind) const;
 
+    /// Adds a finished day's prizes to what is owed, and stores that...
+    void owe(const DayPrizes& prizes);
+    /// ...and takes off what is on its way to the player.
+    void settle(int DayPrizes::*prize, int amount);
+    /// Loads what is owed.
+    void loadOwed();
+
     /// Loads `listaTasks`...
     void FixTablaDinamica();
     /// ...and stores it.
@@ -122,6 +129,9 @@ struct DailyChallenge : ChallengeCounters {
     std::string challengeTimerDate; ///< When the day began, in milliseconds since 1970.
     double challengeTimer = 0;      ///< Seconds left of the day.
 
+    /// What finished days have yet to pay. It is stored in the commit that marks the day done, so that a game closed
+    /// before the prizes drop pays them at its next start.
+    DayPrizes owed;
     std::vector<TaskGUI> listaTasks = builtInTasks();                   ///< Which tasks are done.
     std::vector<TaskGUI> _LISTA_TASK_ESTATICA = builtInTasks();         ///< The week in use.
     std::vector<TaskGUI> _LISTA_TASK_ESTATICA_INICIAL = builtInTasks(); ///< The week that a new run starts with.

@@ -21,9 +21,32 @@ bool screenIsFree() {
            !Estatica.b_pauseDeLevelUp;
 }
 
-void queueDrops(int count, const Action& drop) {
+/// Queues a drop of a prize, which is no longer owed once it is on the table.
+void queueDrop(int DayPrizes::*prize, Action drop) {
+    _Drop.DropGOControl([prize, drop = std::move(drop)] {
+        _Challenge.settle(prize, 1);
+        drop();
+    });
+}
+
+void queueDrops(int DayPrizes::*prize, int count, const Action& drop) {
     for (int i = 0; i < count; ++i)
-        _Drop.DropGOControl(drop);
+        queueDrop(prize, drop);
+}
+
+/// Each of a random colour.
+void queueCharms(int count) {
+    for (int i = 0; i < count; ++i)
+        queueDrop(&DayPrizes::charms,
+                  [color = CharmColor(rng().range(0, charmColorCount))] { _Drop.SoltarCharm(color); });
+}
+
+void queueSpecialCounters(int count) {
+    queueDrops(&DayPrizes::specialCounters, count, [] { _Drop.SoltarSpecialCounterRandom(); });
+}
+
+void queueHammers(int count) {
+    queueDrops(&DayPrizes::hammers, count, [] { _Drop.SoltarMartilloRandom(); });
 }
 
 } // namespace
@@ -32,6 +55,11 @@ void MachineChallenge::ClaimPremioChallenge(const TaskRows& rows, bool retry) {
     logDebug("tratando de iniciar el challenger");
     if (std::exchange(flagChallenger, true) && !retry)
         return;
+    if (!retry) {
+        // Owed in the same commit as the tasks that finish the day, whenever the game is closed after it.
+        _Challenge.owe(_Challenge.settlePrizes(rows));
+        _Challenge.storeStatus();
+    }
     if (!screenIsFree()) {
         logDebug("tratando de iniciar el challenger volver e a ejecutar");
         return jobs().after(retrySeconds, [this, rows] { ClaimPremioChallenge(rows, true); });
@@ -54,17 +82,29 @@ void MachineChallenge::finPremioChallenger(const TaskRows& rows) {
     });
 }
 
+void MachineChallenge::payOwedPrizes() {
+    const DayPrizes& owed = _Challenge.owed;
+    if (owed == DayPrizes{})
+        return;
+    logDebug("Paying the prizes of a finished day that the last run left unpaid");
+    _Drop.DropGOControl([] {
+        const int counters = _Challenge.owed.counters;
+        _Challenge.settle(&DayPrizes::counters, counters);
+        machine().AddCounters(counters);
+        machine().SaveGame();
+    });
+    queueCharms(owed.charms);
+    queueSpecialCounters(owed.specialCounters);
+    queueHammers(owed.hammers);
+}
+
 void CanvasChallenge::ClaimPremio(const TaskGUI& task) const {
     switch (task.rewardType) {
-    case TaskPrize::RandomCharm:
-        for (int i = 0; i < task.cantidadReward; ++i)
-            _Drop.DropGOControl([color = CharmColor(rng().range(0, charmColorCount))] { _Drop.SoltarCharm(color); });
-        return;
-    case TaskPrize::RandomSpecialCounter:
-        return queueDrops(task.cantidadReward, [] { _Drop.SoltarSpecialCounterRandom(); });
+    case TaskPrize::RandomCharm: return queueCharms(task.cantidadReward);
+    case TaskPrize::RandomSpecialCounter: return queueSpecialCounters(task.cantidadReward);
     case TaskPrize::Counters:
         // The gift box has paid the Counters themselves.
-        return queueDrops(_challengeSystem->premios_cantidades.hammers, [] { _Drop.SoltarMartilloRandom(); });
+        return queueHammers(_challengeSystem->premios_cantidades.hammers);
     }
 }
 

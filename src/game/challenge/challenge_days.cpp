@@ -64,7 +64,7 @@ void MachineChallenge::StartChallengeTimer(bool advance) {
     prefs().setInt(keys::challengeDay, _Challenge.actualChallengeDay);
     loadStatus();
     if (elapsed < 0)
-        logError("PROCESO 01: DIFERENCIA SI ESTO ES NEGATIVO HAY PROBLEMAS : {}", elapsed);
+        logDebug("PROCESO 01: DIFERENCIA SI ESTO ES NEGATIVO HAY PROBLEMAS : {}", elapsed);
 
     const bool hasNextDay = _Challenge._CHALLENGE_INFINITO || _Challenge.actualChallengeDay < challengeDays;
     if (!hasNextDay)

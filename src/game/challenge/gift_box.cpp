@@ -102,6 +102,8 @@ void ChallengeSystem::abrirRegalo() {
 }
 
 void ChallengeSystem::payCounters() {
+    // Those in flight are credited even if the game is closed first.
+    _Challenge.settle(&DayPrizes::counters, premios_cantidades.counters);
     const Vec2 start = view->camera.project(view->cajaRegalo.premios.front().root.worldPosition()) + flightStart;
     canvas().EfectoCoinsCanvas(premios_cantidades.counters, start, prizeLanding(view->challengerTopUI.banks.counters),
                                canvas().coinNormalMaterial);

@@ -1,6 +1,8 @@
 #include "game/challenge/challenge.h"
 
+#include "game/state/bank.h"
 #include "game/state/estatica.h"
+#include "game/state/parsing.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/stored_keys.h"
@@ -29,8 +31,23 @@ constexpr Task week[challengeDays][tasksPerDay] = {
 constexpr TaskPrize prizes[tasksPerDay] = {TaskPrize::RandomCharm, TaskPrize::RandomSpecialCounter,
                                            TaskPrize::Counters};
 
+constexpr std::string_view owedKey = "challengePrizesOwed";
+
 /// Far beyond any real run, and low enough that no amount worked out from it overflows.
 constexpr int lastStoredDay = 1'000'000;
+
+/// The stored order of what is owed: "counters,special counters,charms,hammers".
+constexpr int DayPrizes::*owedPrizes[] = {&DayPrizes::counters, &DayPrizes::specialCounters, &DayPrizes::charms,
+                                          &DayPrizes::hammers};
+
+void storeOwed(const DayPrizes& owed) {
+    if (owed == DayPrizes{})
+        return prefs().remove(owedKey);
+    std::array<int, std::size(owedPrizes)> counts{};
+    for (size_t i = 0; i < counts.size(); ++i)
+        counts[i] = owed.*owedPrizes[i];
+    prefs().setString(owedKey, commaList(counts));
+}
 
 bool canStandFor(const TaskGUI& task, const TaskGUI& builtIn) {
     return task.day == builtIn.day && task.taskNumber == builtIn.taskNumber && task.cantidadNeed > 0 &&
@@ -66,6 +83,24 @@ std::optional<std::vector<TaskGUI>> storedTasks(std::string_view key) {
         return tasks;
     warnOfBadValue(key, JsonHelper.ToJson(*tasks));
     return std::nullopt;
+}
+
+void DailyChallenge::owe(const DayPrizes& prizes) {
+    for (int DayPrizes::*prize : owedPrizes)
+        addSaturating(owed.*prize, prizes.*prize);
+    storeOwed(owed);
+}
+
+void DailyChallenge::settle(int DayPrizes::*prize, int amount) {
+    owed.*prize = std::max(0, owed.*prize - amount);
+    storeOwed(owed);
+}
+
+void DailyChallenge::loadOwed() {
+    std::array<int, std::size(owedPrizes)> counts{};
+    loadCommaList(owedKey, counts);
+    for (size_t i = 0; i < counts.size(); ++i)
+        owed.*owedPrizes[i] = counts[i];
 }
 
 void DailyChallenge::FixTablaDinamica() {

@@ -61,7 +61,7 @@ bool MachineRunControl::panelesCerrados() const {
         return false;
     if (!_CanvasCards.csc->cardsPanel->active)
         return true;
-    logWarning("Sorry pero esta abierto las cartas, no se podra ver el interetitial add");
+    logDebug("Sorry pero esta abierto las cartas, no se podra ver el interetitial add");
     return false;
 }
 

@@ -11,7 +11,6 @@
 namespace brinkfall {
 namespace {
 
-constexpr float buttonWakesAfter = 0.4f;
 constexpr float closingSeconds = 0.3f;
 constexpr std::string_view wakeTag = "infoPanelButton";
 
@@ -44,12 +43,12 @@ void finishHammerMessage() {
 
 } // namespace
 
-void MainMenu::OpenInfoPanel(std::string_view text, Action onButton) {
-    UpdateInfoPanel(text, std::move(onButton));
+void MainMenu::OpenInfoPanel(std::string_view text, Action onButton, float buttonWakesAfter) {
+    UpdateInfoPanel(text, std::move(onButton), buttonWakesAfter);
     TarvoMono::PlayAnimation(*csc->panelInfo, infoPanelInClip);
 }
 
-void MainMenu::UpdateInfoPanel(std::string_view text, Action onButton) {
+void MainMenu::UpdateInfoPanel(std::string_view text, Action onButton, float buttonWakesAfter) {
     TarvoMono::RemoveButtonEvent(*csc->botonPanelinfo);
     csc->textPanelInfo->text = text;
     jobs().restart(wakeTag, buttonWakesAfter, [this, onButton = std::move(onButton)] {

@@ -75,9 +75,9 @@ struct MainMenu {
     void ShowMainmenuAnimation();
     void HideMainmenuAnimation();
 
-    /// Shows a message. Its button wakes after 0.4 s and runs `onButton` once, which must update or close the panel.
-    void OpenInfoPanel(std::string_view text, Action onButton);
-    void UpdateInfoPanel(std::string_view text, Action onButton);
+    /// Shows a message. Its button wakes after so long and runs `onButton` once, which must update or close the panel.
+    void OpenInfoPanel(std::string_view text, Action onButton, float buttonWakesAfter = 0.4f);
+    void UpdateInfoPanel(std::string_view text, Action onButton, float buttonWakesAfter = 0.4f);
     void CloseInfoPanel(Action onClosed);
     /// Tells of the update, then lets the start-of-session flow go on.
     void OpenMensajeUpdate();

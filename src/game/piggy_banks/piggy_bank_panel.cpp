@@ -39,6 +39,8 @@ constexpr std::array tutorialText{
     "Welcome to the Piggy Bank!\nPiggy Banks contain great prizes.\nYou open them with Hammers.",
     "Collect Hammers that drop onto the Machine,\nand combine them to break open the Piggy Banks!\n"
     "Here's a free one to get you started!"};
+// The lesson waits longer than other messages before its button answers.
+constexpr float tutorialWakesAfter = 0.8f;
 constexpr int badgeNew = 1;
 constexpr int badgeSeen = 2;
 
@@ -156,9 +158,13 @@ void PiggyBankPanel::PaintPanelTutorial() {
     PaintPanel();
     csc->botonRewardVideoMartilloVerde->active = false;
     csc->piggybankTapador->active = true;
-    _CanvasMainmenu.OpenInfoPanel(tutorialText[0], [] {
-        _CanvasMainmenu.UpdateInfoPanel(tutorialText[1], [] { _CanvasMainmenu.CloseInfoPanel(giveFreePiggy); });
-    });
+    _CanvasMainmenu.OpenInfoPanel(
+        tutorialText[0],
+        [] {
+            _CanvasMainmenu.UpdateInfoPanel(
+                tutorialText[1], [] { _CanvasMainmenu.CloseInfoPanel(giveFreePiggy); }, 0);
+        },
+        tutorialWakesAfter);
 }
 
 void PiggyBankPanel::OpenPremio(PiggyKind kind) {

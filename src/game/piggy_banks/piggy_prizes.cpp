@@ -21,7 +21,7 @@ Picture grantCharm(CharmColor color) {
     _Charm.SumarColorACharm(id, color);
     machine().CheckCharmLevelUp(_Charm.GetCharmLevelByID(id), false, MysteryCharm{id - 1, color});
     _Challenge.AddTaskProgresoEstatica(TaskKind::Charm);
-    logError("Charm en chanchito {} color {}", id, indexOf(color));
+    logDebug("Charm en chanchito {} color {}", id, indexOf(color));
     return charmPicture(id, color);
 }
 

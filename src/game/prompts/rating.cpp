@@ -120,8 +120,11 @@ void Vostrel::countEvents(int change) {
 }
 
 bool Vostrel::isCoolingDown() const {
-    const auto since = parseNumber<std::int64_t>(prefs().getString(Prefs::POSTPONE_TIME)).value_or(0);
-    return double(secondsSinceYearOne()) - double(since) < postponeCooldownInMinutes * secondsPerMinute;
+    const std::string stored = prefs().getString(Prefs::POSTPONE_TIME);
+    const auto since = parseNumber<std::int64_t>(stored);
+    if (!since && !stored.empty())
+        warnOfBadValue(Prefs::POSTPONE_TIME, stored);
+    return double(secondsSinceYearOne()) - double(since.value_or(0)) < postponeCooldownInMinutes * secondsPerMinute;
 }
 
 void Vostrel::Show() {

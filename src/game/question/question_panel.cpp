@@ -103,7 +103,7 @@ void CanvasQuestion::AnimacionQuestionCorrecta(int button, Action done) {
         reportEarned(tips);
     };
     const auto leave = [this, done = std::move(done)] {
-        logWarning("Respuesta correcta, cerrar panel");
+        logDebug("Respuesta correcta, cerrar panel");
         quiz_->slideOut(done);
     };
     jobs().timeline({
@@ -118,7 +118,7 @@ void CanvasQuestion::AnimacionQuestionIncorrecta(int button, Action done) {
     quiz_->questionPanelTopDesacierto->animation.play();
 
     const auto announce = [this] {
-        logWarning("Respuesta Incorrecta");
+        logDebug("Respuesta Incorrecta");
         quiz_->QOTD_incorrect->animation.play();
         machine().musicSystem.stop();
         quiz_->showPrize(_Question._QUESTION_PRIZE_DEF_3);

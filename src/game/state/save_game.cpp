@@ -110,6 +110,9 @@ void loadTrophies() {
     loadById<AchievementStatus>(trophiesKey, Estatica.achievementStatus, &AchievementStatus::id,
                                 [](const AchievementStatus& trophy) { return trophy.level >= 1 && trophy.exp >= 0; });
     _Achievements.Load();
+    // A level that was given before a kill is paid now, in the commit that stops it being owed.
+    addSaturating(_Bank.counterBank, _Achievements.takeReward());
+    saveBanksAndLevel();
 }
 
 void loadChallenge() {
@@ -118,6 +121,8 @@ void loadChallenge() {
     _Challenge.FixTablaDinamica();
     if (auto week = storedTasks(keys::challengeTable))
         _Challenge._LISTA_TASK_ESTATICA = std::move(*week);
+    _Challenge.loadOwed();
+    machine().payOwedPrizes();
 }
 
 void loadTable() {

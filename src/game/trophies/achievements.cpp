@@ -15,6 +15,7 @@ namespace brinkfall {
 namespace {
 
 constexpr std::string_view queueKey = "achievementsTrofeos";
+constexpr std::string_view rewardKey = "achievementsRewardOwed";
 
 /// Each trophy's target is a multiple of its step.
 constexpr std::array<int, trophyCount> targetSteps{100, 5, 100, 1, 5, 10, 5, 10, 1, 10};
@@ -77,6 +78,7 @@ void Achievements::raiseLevel(Kind kind) {
     // The target may have been raised since the trophy was queued.
     status.exp = std::max(0, status.exp - Estatica.GetTresholdAchievement(id));
     addSaturating(status.level, 1);
+    addSaturating(rewardOwed, Estatica.GetCompletitionReward(id));
     machine().SaveGame();
 
     underWay.reset();
@@ -85,7 +87,17 @@ void Achievements::raiseLevel(Kind kind) {
     Save();
 }
 
+int Achievements::takeReward() {
+    const int reward = std::exchange(rewardOwed, 0);
+    Save();
+    return reward;
+}
+
 void Achievements::Save() const {
+    if (rewardOwed > 0)
+        prefs().setInt(rewardKey, rewardOwed);
+    else
+        prefs().remove(rewardKey);
     std::string text;
     if (underWay)
         text.append(wireText(*underWay)) += ',';
@@ -97,6 +109,7 @@ void Achievements::Save() const {
 void Achievements::Load() {
     colaDesbloqueo.clear();
     underWay.reset();
+    rewardOwed = storedCount(rewardKey);
     const auto text = storedText(queueKey);
     if (!text)
         return;

@@ -30,8 +30,11 @@ struct Achievements {
     void ReproducirCola();
     /// Whether the trophy has reached its target, and its level-up is neither queued nor under way.
     bool isDue(Kind kind) const;
-    /// Gives the trophy its next level and saves the game. If what is left of its progress suffices, it queues again.
+    /// Gives the trophy its next level and saves the game, with its reward owed. If what is left of its progress
+    /// suffices, it queues again.
     void raiseLevel(Kind kind);
+    /// The Counters owed for the levels given so far; they are no longer owed once the caller pays them.
+    int takeReward();
     void Save() const;
     /// Restores the queue of level-ups.
     void Load();
@@ -42,6 +45,9 @@ struct Achievements {
     std::vector<Kind> colaDesbloqueo;
     /// Is being presented and has yet to get its level. It stays in the stored queue until then.
     std::optional<Kind> underWay;
+    /// The Counters of a level that was given and not yet paid. They are stored with the level, so that a kill between
+    /// the two loses neither.
+    int rewardOwed = 0;
 
     std::array<AchievementDescription, trophyCount> _ACHIEVEMENT_DESCRIPTIONS{{
         {1, "Counter collector", "Tip xx Counters into the Win Zone", 2, 50, 100, 1.55f, Kind::Counter_collector},

@@ -71,7 +71,7 @@ struct LevelUpSteps {
     void pay() const {
         room.carousel.efectoTapadorTrofeo.active = false;
         model().setLights(true);
-        _Animation.MensajePremioCountersTrofeo(Estatica.GetCompletitionReward(_Achievements.describe(kind).id));
+        _Animation.MensajePremioCountersTrofeo(_Achievements.takeReward());
         canvas().mensajePremioTrofeosText->text.insert(0, "+");
     }
 

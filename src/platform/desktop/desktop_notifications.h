@@ -32,7 +32,10 @@ public:
     std::optional<Id> schedule(Notification notification) override;
     void cancel(Id id) override { pending_.erase(id); }
     void dismiss(Id id) override { delivered_.erase(id); }
-    void dismissAll() override { delivered_.clear(); }
+    void dismissAll() override {
+        pending_.clear();
+        delivered_.clear();
+    }
     void update() override;
 
 private:

@@ -20,7 +20,9 @@ HttpResponse readLocalFile(const std::string& file) {
     return {.error = file + " is too large or cannot be read"};
 }
 
-std::optional<RemoteValues> parseValues(const std::string& text) {
+} // namespace
+
+std::optional<RemoteValues> parseRemoteValues(std::string_view text) {
     const auto object = nlohmann::json::parse(text, nullptr, false);
     if (!object.is_object())
         return std::nullopt;
@@ -35,8 +37,6 @@ std::optional<RemoteValues> parseValues(const std::string& text) {
     }
     return values;
 }
-
-} // namespace
 
 void JsonRemoteConfig::checkDependencies(std::function<void(const std::optional<std::string>&)> done) {
     platform_.mailbox.post([done = std::move(done)] { done(std::nullopt); });
@@ -74,7 +74,7 @@ std::optional<std::string> JsonRemoteConfig::value(std::string_view key) const {
 }
 
 bool JsonRemoteConfig::accept(const HttpResponse& response) {
-    fetched_ = response.ok() ? parseValues(response.body) : std::nullopt;
+    fetched_ = response.ok() ? parseRemoteValues(response.body) : std::nullopt;
     if (fetched_)
         lastFetchMs_ = platform_.clock.nowMs();
     else

@@ -7,6 +7,9 @@ namespace brinkfall {
 struct HttpResponse;
 struct Platform;
 
+/// The values of a flat JSON object; nothing when the text is not one. A member of another type is left out.
+std::optional<RemoteValues> parseRemoteValues(std::string_view text);
+
 /// A flat JSON object of key and value, from `remoteConfigUrl` or else from remote_config.json in the data folder.
 /// With neither, a fetch succeeds in the next frame with no values.
 class JsonRemoteConfig final : public RemoteConfig {

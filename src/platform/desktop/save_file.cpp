@@ -23,8 +23,9 @@ bool isIntact(Database& database) {
 
 bool isBlank(const std::string& file) {
     try {
+        // A damaged file may hold no tables either, and it must not be written into.
         Database database(file, Database::Access::ReadOnly);
-        return !Statement(database, "SELECT 1 FROM sqlite_schema").step();
+        return isIntact(database) && !Statement(database, "SELECT 1 FROM sqlite_schema").step();
     } catch (const std::runtime_error&) {
         return false;
     }

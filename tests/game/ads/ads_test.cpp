@@ -2,13 +2,11 @@
 #include "game/machine/machine_script.h"
 #include "game/state/stored_keys.h"
 #include "support/ad_journey.h"
-#include "support/captured_warnings.h"
 
 namespace brinkfall {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 class RewardedVideo : public AdJourney {
 protected:
@@ -119,10 +117,10 @@ TEST_F(IdleAd, ComesOnceTheScreenIsLeftAloneAndGivesTheMachineBack) {
 
 TEST_F(IdleAd, KeepsAwayFromAPausedMachineAndSurvivesAFailedShow) {
     startWithAds();
-    CapturedWarnings warnings;
     machine().PauseGame();
     idle();
-    EXPECT_THAT(warnings.take(), HasSubstr("Sorry pero el juego esta en pausa"));
+    EXPECT_EQ(reported(R"("ImpressionTracked","params":{"type":2)"), 0);
+    EXPECT_TRUE(adPolicy().EstaListoInterestitial());
     machine().ResumeGame();
     faults().showFails = true;
     idle();

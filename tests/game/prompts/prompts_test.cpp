@@ -2,6 +2,7 @@
 #include "game/prompts/rating.h"
 #include "game/state/estatica.h"
 #include "game/state/services.h"
+#include "support/captured_warnings.h"
 #include "support/journey.h"
 
 namespace brinkfall {
@@ -99,6 +100,13 @@ TEST_F(Prompts, OnlyEverySoManyEventsAskAndEveryWayOutResumes) {
         EXPECT_FALSE(state().paused);
     }
     EXPECT_EQ(prefs().getInt(Prefs::POSTPONED), 1);
+}
+
+TEST_F(Prompts, ADamagedPostponementIsNamedAndIsLongOver) {
+    begin({{"QV_VL_Postponed", 1}, {"QV_VL_PostponeTime", "soon"}});
+    CapturedWarnings warnings;
+    EXPECT_TRUE(ratingIsAsked());
+    EXPECT_THAT(warnings.take(), HasSubstr("\"QV_VL_PostponeTime\""));
 }
 
 TEST_F(Prompts, WithoutAConnectionTheEventDoesNotCount) {

@@ -5,6 +5,7 @@
 #include "game/startup/boot_scene.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_systems.h"
+#include "support/captured_warnings.h"
 #include "support/journey.h"
 
 #include <nlohmann/json.hpp>
@@ -77,18 +78,22 @@ TEST_F(Startup, EachOpenerComesOnlyWhenItIsDue) {
         int level;
         StoredValues changes;
         const char* traces;
+        bool warned = false;
     } cases[] = {
         {"has seen it all", 5, {{"tipsBank", 9}}, " 8 10 12 13 15 21 22 32 33 "},
         {"first start of the day", 5, {{"dailySpinnerHoy", "d1m2"}}, " 8 10 11 "},
         {"can pay the pro spinner", 5, {{"tipsBank", 10}}, " 12 13 14 "},
         {"too low for an offer", 19, {{"welcomeOfferHoy", ""}}, " 15 16 17 20 22 32 "},
         {"high enough for one", 20, {{"welcomeOfferHoy", ""}}, " 15 16 17 19 "},
+        {"has a damaged day marker", 20, {{"welcomeOfferHoy", "d31m13"}}, " 15 16 17 19 ", true},
         {"has bought before", 20, {{"welcomeOfferHoy", ""}, {"ofertasCompradasTotal", 1}}, " 15 16 17 18 "},
     };
-    for (const auto& [who, level, changes, traces] : cases) {
+    for (const auto& [who, level, changes, traces, warned] : cases) {
         saveVeteran(level, {{"tipsBank", 0}, {"ofertasCompradasTotal", 0}});
         save(changes);
+        CapturedWarnings warnings;
         EXPECT_THAT(tracesOfAStart(), HasSubstr(traces)) << who;
+        EXPECT_EQ(warnings.take().find("\"welcomeOfferHoy\"") != std::string::npos, warned) << who;
     }
 }
 

@@ -1,0 +1,40 @@
+#include "resident_memory.h"
+#include "soak/bot.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace brinkfall {
+
+namespace {
+
+constexpr int hours = 10;
+
+/// Ten hours of sensible play in one sitting, without drawing, and the resident memory after each. The target is that
+/// it does not grow after the first hour.
+void tenHoursOfPlay(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("brinkfall-hours-{}", getpid());
+    for ([[maybe_unused]] auto run : state) {
+        try {
+            Bot bot({.dataDir = folder});
+            double first = 0;
+            for (int hour = 1; hour <= hours; ++hour) {
+                bot.playSensibly(3600);
+                const double resident = residentMB();
+                first = hour == 1 ? resident : first;
+                state.counters[fmt::format("MB_after_{:02}h", hour)] = resident;
+            }
+            state.counters["growth_MB"] = residentMB() - first;
+        } catch (const std::runtime_error& error) {
+            state.SkipWithError(error.what());
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(tenHoursOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace brinkfall
