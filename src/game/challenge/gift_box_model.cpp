@@ -247,7 +247,10 @@ Clip GiftBoxModel::opening() {
                              {lidOffAt - 0.05f, squashed(0.72f)},
                              {lidOffAt + 0.08f, squashed(1.2f), Ease::OutQuad},
                              {wallsFallAt, squashed(1), Ease::OutElastic}})
-        .track(lid_.position, {{lidOffAt, shut}, {lidOffAt + 0.9f, {2.5f, dropHeight, 0}, Ease::Linear}})
+        // Tossed off to the side, clear of the title over the stage.
+        .track(lid_.position, {{lidOffAt, shut},
+                               {lidOffAt + 0.35f, {2.4f, 3.6f, 0.8f}, Ease::OutQuad},
+                               {lidOffAt + 0.9f, {7.5f, 2.2f, 0.4f}, Ease::InQuad}})
         .track(lid_.rotation, {{lidOffAt, noRotation}, {lidOffAt + 0.9f, fromEuler({40, 120, -70}), Ease::Linear}})
         .track(lid_.active, {{0, true}, {lidOffAt + 0.9f, false, Ease::Step}})
         .track(light.active, {{0, false}, {lidOffAt, true, Ease::Step}})

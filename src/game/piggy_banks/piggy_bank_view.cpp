@@ -14,8 +14,15 @@ constexpr Color enoughColor = rgb(0x5CF636);
 constexpr Color shortColor = rgb(0xE90B93);
 constexpr float rowPitch = 276;
 
+/// Centred `y` below the middle of the page's content as the design lays it out; a taller screen spreads the rows
+/// apart instead of leaving bands above and below them.
+Place spread(float x, float y, float w, float h) {
+    constexpr float designHeight = Canvas::designSize.y - Page::headerHeight;
+    return Place::pinned({0.5f, 0.5f + y / designHeight}, x, 0, w, h);
+}
+
 Place rowPlace(int kind) {
-    return Place::centre(0, -540 + rowPitch * float(kind), 1010, 260);
+    return spread(0, -540 + rowPitch * float(kind), 1010, 260);
 }
 
 } // namespace
@@ -27,7 +34,7 @@ CanvasPiggybankController::CanvasPiggybankController() {
     buildStock(page.content);
     for (int kind = 0; kind < piggyKindCount; ++kind)
         buildRow(page.content, kind);
-    botonRewardVideoMartilloVerde = &addVideoButton(page.content, Place::centre(0, 785, 680, 128),
+    botonRewardVideoMartilloVerde = &addVideoButton(page.content, spread(0, 785, 680, 128),
                                                     "botonRewardVideoMartilloVerde", "+1 Green Hammer")
                                          .button;
 
@@ -45,7 +52,7 @@ CanvasPiggybankController::CanvasPiggybankController() {
 
 void CanvasPiggybankController::buildStock(Widget& content) {
     for (int color = 0; color < hammerColorCount; ++color) {
-        Image& pill = content.add<Image>(Place::centre(-372 + 256 * float(color), -770, 220, 96), skin::pill(96));
+        Image& pill = content.add<Image>(spread(-372 + 256 * float(color), -770, 220, 96), skin::pill(96));
         pill.add<Image>(Place::left(36, -6, 140, 140), hammerPicture(HammerColor(color)));
         martillos[color] = &pill.add<Label>(Place::fill(96, 8, 20, 8), "0", type::number);
     }

@@ -34,7 +34,7 @@ Clip hammering(Widget& piggy, Widget& cracks, Widget& hammer) {
                                  {1.2f, -80, Ease::InCubic},
                                  {1.85f, 5},
                                  {2, -80, Ease::InCubic},
-                                 {3.2f, 30},
+                                 {3.2f, 12},
                                  {blow, -95, Ease::InCubic}})
         .at(1.2f, knock)
         .at(2, knock);
@@ -52,7 +52,7 @@ void CanvasPiggybankController::buildSmash() {
     piggy_ = &scene.add<Image>(Place::centre(0, 220, 760, 760), piggyLooks[0].picture);
     piggy_->pivot = {0.5f, 0.9f};
     Image& cracks = piggy_->add<Image>(Place::fill(), art::piggies::cracks);
-    Image& hammer = scene.add<Image>(Place::centre(500, -130, 520, 520), art::icons::hammer_gold);
+    Image& hammer = scene.add<Image>(Place::centre(340, -110, 440, 440), art::icons::hammer_gold);
     hammer.pivot = {0.2f, 0.9f};
     buildPrize(scene);
 

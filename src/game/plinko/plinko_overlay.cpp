@@ -81,8 +81,12 @@ PlinkoOverlay::PlinkoOverlay()
 }
 
 void PlinkoOverlay::showPins(int lit, int needed) const {
+    const bool full = lit >= needed;
+    Label& words = mensajePlinko.label;
     mensajePlinko.fill.fillAmount = float(lit) / float(needed);
-    mensajePlinko.label.text = lit < needed ? fmt::format("{}/{} pins for x2", lit, needed) : "Double reward!";
+    words.text = full ? "Double reward!" : fmt::format("{}/{} pins for x2", lit, needed);
+    // A full bar puts the words wholly on its bright fill, where dark ones read better than light.
+    words.style = (full ? type::onPlate : type::number).sized(words.style.size);
 }
 
 } // namespace brinkfall

@@ -2,6 +2,7 @@
 
 #include "game/state/services.h"
 
+#include <algorithm>
 #include <array>
 
 namespace brinkfall {
@@ -34,7 +35,11 @@ void DetectaAspecto(Camera& camera, CameraRole tipo) {
     const float designed = camera.fieldOfView;
     // A window, unlike a phone, changes its shape during play.
     stage().eachFrame([&camera, tipo, designed](float) {
-        const float change = lensFor(tipo, ratioOf(stage().canvas.size)) / lensFor(tipo, ratioOf(Canvas::designSize));
+        // A camera already shows more above and below the design frame on a taller screen, so the taller lens would
+        // only shrink the picture there.
+        const float designRatio = ratioOf(Canvas::designSize);
+        const float ratio = std::min(ratioOf(stage().canvas.size), designRatio);
+        const float change = lensFor(tipo, ratio) / lensFor(tipo, designRatio);
         camera.fieldOfView = designed * change;
     });
 }
