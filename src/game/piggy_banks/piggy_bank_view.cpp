@@ -34,9 +34,9 @@ CanvasPiggybankController::CanvasPiggybankController() {
     buildStock(page.content);
     for (int kind = 0; kind < piggyKindCount; ++kind)
         buildRow(page.content, kind);
-    botonRewardVideoMartilloVerde = &addVideoButton(page.content, spread(0, 785, 680, 128),
-                                                    "botonRewardVideoMartilloVerde", "+1 Green Hammer")
-                                         .button;
+    botonRewardVideoMartilloVerde =
+        &addVideoButton(page.content, spread(0, 785, 680, 128), "botonRewardVideoMartilloVerde", "+1 Green Hammer")
+             .button;
 
     piggybankTapadorTutorialA = &addNeonFrame(page.content, rowPlace(0), palette::gold);
     piggybankTapadorTutorialB = &addTutorialHand(*chanchos[0].open, Place::centre(60, 20, 10, 10));

@@ -31,16 +31,18 @@ float lensFor(CameraRole role, float ratio) {
     return ratio > tallAbove ? lenses.tall : ratio > wideUpTo ? lenses.usual : lenses.wide;
 }
 
+float lensChange(CameraRole role, float ratio) {
+    // A camera already shows more above and below the design frame on a taller screen, so the taller lens would only
+    // shrink the picture there.
+    const float designRatio = ratioOf(Canvas::designSize);
+    return lensFor(role, std::min(ratio, designRatio)) / lensFor(role, designRatio);
+}
+
 void DetectaAspecto(Camera& camera, CameraRole tipo) {
     const float designed = camera.fieldOfView;
     // A window, unlike a phone, changes its shape during play.
     stage().eachFrame([&camera, tipo, designed](float) {
-        // A camera already shows more above and below the design frame on a taller screen, so the taller lens would
-        // only shrink the picture there.
-        const float designRatio = ratioOf(Canvas::designSize);
-        const float ratio = std::min(ratioOf(stage().canvas.size), designRatio);
-        const float change = lensFor(tipo, ratio) / lensFor(tipo, designRatio);
-        camera.fieldOfView = designed * change;
+        camera.fieldOfView = designed * lensChange(tipo, ratioOf(stage().canvas.size));
     });
 }
 

@@ -13,6 +13,16 @@ TEST(ScreenFitting, TheLensFollowsTheScreensShape) {
     EXPECT_EQ(lensFor(CameraRole::spinner, 9.f / 16), 44);
 }
 
+TEST(ScreenFitting, OnlyAWiderScreenChangesTheLens) {
+    // The camera already shows more around the design frame on a taller screen, so its picture keeps its size there.
+    for (const CameraRole role : {CameraRole::machine, CameraRole::spinner, CameraRole::challengerComplete}) {
+        EXPECT_FLOAT_EQ(lensChange(role, 1920.f / 1080), 1);
+        EXPECT_FLOAT_EQ(lensChange(role, 2520.f / 1080), 1);
+    }
+    EXPECT_FLOAT_EQ(lensChange(CameraRole::spinner, 4.f / 3), 44.f / 48);
+    EXPECT_FLOAT_EQ(lensChange(CameraRole::challengerComplete, 1.5f), 1);
+}
+
 TEST(ScreenFitting, TheExtraMoveGrowsWithTheNotchUpToItsCap) {
     const auto extra = [](DynamicNotch rule, float top) {
         return rule.GetDynamicNotchExtraDownPx({.screenHeight = 2400, .top = top});
