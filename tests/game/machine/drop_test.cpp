@@ -66,6 +66,12 @@ TEST_F(Drops, AReusedPieceStartsAfreshAndIsScaledOnce) {
     _Pool.Reincorporar(only);
     EXPECT_EQ(_Pool.freeCoins.size(), 1u);
 
+    // One that fell out of every list finds its way back too.
+    CoinScript* stray = _Pool.GetFreeCoin();
+    std::erase(_Pool.ingameCoins, stray);
+    _Pool.Reincorporar(*stray);
+    EXPECT_EQ(_Pool.freeCoins, PiecePool::Pieces{stray});
+
     _Drop.SoltarCounter();
     EXPECT_FALSE(only.silverCoin);
     EXPECT_FLOAT_EQ(only.rb.shape().halfSize.x, 1.1f * table::counterSize.radius);
