@@ -126,6 +126,11 @@ TEST(JsonLists, WritesTheStoredFormAndReadsItBack) {
               R"({"Items":[{"day":1,"taskNumber":3,"cantidadNeed":50,"taskType":"tip counter","costFastTrack":1,)"
               R"("cantidadReward":10,"rewardType":"counters","status":false}]})");
     EXPECT_EQ(JsonHelper.FromJson<TaskGUI>(JsonHelper.ToJson(builtInTasks())), builtInTasks());
+    EXPECT_EQ(JsonHelper.ToJson(builtInTasks(), false), JsonHelper.ToJson(builtInTasks()));
+    const std::string indented = JsonHelper.ToJson(builtInTasks(), true);
+    EXPECT_THAT(indented,
+                HasSubstr("{\n    \"Items\": [\n        {\n            \"day\": 1,\n            \"taskNumber\": 1,"));
+    EXPECT_EQ(JsonHelper.FromJson<TaskGUI>(indented), builtInTasks());
 
     Question awkward;
     awkward.question = "A \"quote\", a \\ and a\nbreak – né?";
