@@ -1,7 +1,9 @@
 #include "engine/ui/button.h"
+#include "game/challenge/challenge.h"
 #include "game/charms/charms.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/cabinet_view.h"
+#include "support/captured_warnings.h"
 #include "support/table_rig.h"
 
 namespace brinkfall {
@@ -85,6 +87,20 @@ TEST_F(Drops, ATapWithNoFreeCounterSpendsNothing) {
     play(2);
     EXPECT_EQ(inPlay(), 1);
     EXPECT_EQ(_Bank.counterBank, bank - 1);
+}
+
+TEST_F(Drops, WithItsPoolEmptyASpawnerPlacesAndCountsNothingAndACharmSaysWhy) {
+    openEmpty(challengeUnlockLevel);
+    for (const PieceKind kind : {PieceKind::Charm, PieceKind::Giant})
+        _Pool.freeList(kind).clear();
+    CapturedWarnings warnings;
+    _Drop.SoltarBigCoin();
+    _Drop.SoltarCharm(CharmColor::Blue);
+    _Drop.SoltarCharmNoGUI(2, CharmColor::Pink);
+    run(2.5f);
+    EXPECT_EQ(inPlay(), 0);
+    EXPECT_EQ(_Challenge.todayUsedBoost, 0);
+    EXPECT_EQ(warnings.take(), "Mal seteado faltan preinstancear charms\nMal seteado faltan preinstancear charms\n");
 }
 
 TEST_F(Drops, EveryStrayIsGivenBackOnceAndSwitchedOff) {
