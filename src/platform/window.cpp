@@ -70,6 +70,9 @@ Window::Events Window::poll(bool rest) {
     // SDL's own wait spins a thousand times a second once a game controller is plugged in.
     if (rest)
         SDL_Delay(restMs);
+    // The screen stays awake while the game is in sight; minimised, it may sleep as it likes.
+    if (rest != bool(SDL_IsScreenSaverEnabled()))
+        rest ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 
     // SDL reports the first finger as the left mouse button.
     Events events;

@@ -37,6 +37,7 @@ struct Charm {
     std::string_view desc;
     float CharmPowers::*power = nullptr; ///< None for a family that is only collected.
     Values values{};                     ///< The power at each rank.
+    std::string_view rareJson;           ///< Empty in every family; nothing reads it.
 };
 
 /// What never changes about the charms.

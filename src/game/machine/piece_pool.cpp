@@ -7,6 +7,8 @@
 #include "game/state/estatica.h"
 #include "game/state/services.h"
 
+#include <algorithm>
+
 namespace brinkfall {
 namespace {
 
@@ -81,8 +83,10 @@ CoinScript* PiecePool::GetFreeCoin(PieceKind kind) {
 }
 
 void PiecePool::Reincorporar(CoinScript& piece) {
-    if (std::erase(ingameCoins, &piece) > 0)
-        freeList(piece.kind).push_back(&piece);
+    std::erase(ingameCoins, &piece);
+    // A piece that has somehow left every list would otherwise be lost to its pool for good.
+    if (Pieces& free = freeList(piece.kind); std::ranges::find(free, &piece) == free.end())
+        free.push_back(&piece);
 }
 
 Vec3 PiecePool::clearSpotFor(const CoinScript& newcomer, Vec3 wanted) const {

@@ -63,7 +63,7 @@ bool dropSpecialCounter(SpecialCounterKind kind, bool drawKind, std::optional<Ve
 bool dropCharm(int id, CharmColor color, std::optional<Vec3> position = {}) {
     CoinScript* piece = _Pool.GetFreeCoin(PieceKind::Charm);
     if (!piece) {
-        logDebug("Mal seteado faltan preinstancear charms");
+        logWarning("Mal seteado faltan preinstancear charms");
         return false;
     }
     piece->charmActivado = id;

@@ -22,8 +22,14 @@ constexpr std::string_view hammersKey = "coloresMartillosDinamicos";
 
 HammerColor drawColor(const Hammers::PerColor& weights) {
     // Rolling within the sum gives a colour even when the weights do not add up to 100.
-    int roll = rng().range(1, std::accumulate(weights.begin(), weights.end(), 1));
+    const int roll = rng().range(1, std::accumulate(weights.begin(), weights.end(), 1));
     logDebug("El random martillo es {}", roll);
+    return Hammers::colorForRoll(roll, weights);
+}
+
+} // namespace
+
+HammerColor Hammers::colorForRoll(int roll, const PerColor& weights) {
     for (int color = 0; color < hammerColorCount; ++color) {
         roll -= weights[color];
         if (roll <= 0)
@@ -31,8 +37,6 @@ HammerColor drawColor(const Hammers::PerColor& weights) {
     }
     return HammerColor::Green;
 }
-
-} // namespace
 
 void Hammers::Click() {
     _.martillos->Click();

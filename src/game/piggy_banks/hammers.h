@@ -15,6 +15,8 @@ struct Hammers {
 
     /// Counts a tap toward the next hammer.
     void Click();
+    /// The colour whose band, in `weights` laid end to end from 1, holds the roll.
+    static HammerColor colorForRoll(int roll, const PerColor& weights);
     /// So many colours, drawn by their weights.
     std::vector<HammerColor> GetRandomMartillo(int cantidad) const;
     /// Adds one hammer and saves.

@@ -36,6 +36,13 @@ struct TipoCantidadTips {
     float precio; ///< In Tips.
 };
 
+/// Boosters sold for money. No row of the shop is one yet.
+struct TipoCantidadPrecio {
+    BoosterKind tipo;
+    int cantidad;
+    std::string precio; ///< The price as shown.
+};
+
 /// What the shop sells. The prices in money stand in until the store's own arrive.
 struct StoreTables {
     using Kind = BoosterKind;

@@ -7,6 +7,7 @@
 #include "game/state/progress.h"
 #include "game/state/texts.h"
 
+#include <cstdint>
 #include <span>
 
 namespace brinkfall {
@@ -18,6 +19,7 @@ class RemoteConfig;
 class Tutorial_Manager;
 struct CanvasController;
 struct LevelUpTable;
+struct LocalTime;
 struct MachineScript;
 struct Product;
 
@@ -125,6 +127,9 @@ struct GlobalState : SceneSlots,
                      FixedTuning,
                      FixedTexts,
                      LoadingHints {
+    /// Milliseconds since 1970 UTC of a moment on a clock `utcOffsetSeconds` ahead of UTC, so that one moment gives one
+    /// number in every time zone.
+    static std::int64_t GetJavascriptTimeStamp(const LocalTime& local, int utcOffsetSeconds);
     /// The multiple of `step` nearest to a positive value. Throws unless the step is a positive multiple of 5.
     static int Round(int value, int step);
     /// The running weight up to and including `index`.

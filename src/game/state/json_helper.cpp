@@ -49,6 +49,11 @@ std::optional<std::vector<Item>> parse(std::string_view text) {
     return items;
 }
 
+std::string indented(std::string_view compact) {
+    constexpr int spaces = 4;
+    return nlohmann::ordered_json::parse(compact).dump(spaces);
+}
+
 void write(std::string& out, bool value) {
     out += value ? "true" : "false";
 }

@@ -23,6 +23,8 @@ struct Item {
 };
 
 std::optional<std::vector<Item>> parse(std::string_view text);
+/// The same JSON, laid out on indented lines, its members in their order.
+std::string indented(std::string_view compact);
 
 void write(std::string& out, bool value);
 void write(std::string& out, int value);
@@ -104,6 +106,12 @@ struct JsonLists {
             json_items::writeElement(out, element);
         }
         return out += "]}";
+    }
+
+    /// For a person to read.
+    template <class List>
+    static std::string ToJson(const List& list, bool prettyPrint) {
+        return prettyPrint ? json_items::indented(ToJson(list)) : ToJson(list);
     }
 
     /// Nothing if the text is no such list or a value has the wrong type. A missing member keeps its default.

@@ -140,8 +140,7 @@ void Tutorial_Manager::tutorialLevelUp() {
 }
 
 void Tutorial_Manager::tutorialTipCharm() {
-    recordAndWait(Phase::tipFirstCharm,
-                  [this] { beginMenuLesson(Phase::tipFirstCharm, *charms_tapador, MenuArrow::MenuCollection); });
+    recordAndWait(Phase::tipFirstCharm, [this] { beginMenuLesson(Phase::tipFirstCharm, *charms_tapador); });
 }
 
 void Tutorial_Manager::recordAndWait(Phase phase, Action begin) {
@@ -186,13 +185,14 @@ void Tutorial_Manager::beginWinZoneLesson(float delay) {
     });
 }
 
-void Tutorial_Manager::beginMenuLesson(Phase phase, Widget& cover, MenuArrow arrow) {
+void Tutorial_Manager::beginMenuLesson(Phase phase, Widget& cover, std::optional<MenuArrow> arrow) {
     machine().PauseGame();
     beginLesson(phase, menuDelay, [this, &cover, arrow] {
         tapadorALL->active = true;
         poneMensajesTutorial();
         cover.active = false;
-        _CanvasMainmenu.PrenderFlecha(arrow);
+        if (arrow)
+            _CanvasMainmenu.PrenderFlecha(*arrow);
     });
 }
 

@@ -101,7 +101,7 @@ private:
     void whenScreenIsFree(std::string_view tag, float interval, Action action);
     /// Blocks taps at once, and runs `show` after the delay.
     void beginLesson(Phase phase, float delay, Action show);
-    void beginMenuLesson(Phase phase, Widget& cover, MenuArrow arrow);
+    void beginMenuLesson(Phase phase, Widget& cover, std::optional<MenuArrow> arrow = std::nullopt);
     void beginWinZoneLesson(float delay);
     /// Rings the piece and shows the message. Without a piece the lesson ends unseen.
     void pointAt(const CoinScript* piece);

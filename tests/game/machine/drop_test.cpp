@@ -1,7 +1,9 @@
 #include "engine/ui/button.h"
+#include "game/challenge/challenge.h"
 #include "game/charms/charms.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/cabinet_view.h"
+#include "support/captured_warnings.h"
 #include "support/table_rig.h"
 
 namespace brinkfall {
@@ -66,6 +68,12 @@ TEST_F(Drops, AReusedPieceStartsAfreshAndIsScaledOnce) {
     _Pool.Reincorporar(only);
     EXPECT_EQ(_Pool.freeCoins.size(), 1u);
 
+    // One that fell out of every list finds its way back too.
+    CoinScript* stray = _Pool.GetFreeCoin();
+    std::erase(_Pool.ingameCoins, stray);
+    _Pool.Reincorporar(*stray);
+    EXPECT_EQ(_Pool.freeCoins, PiecePool::Pieces{stray});
+
     _Drop.SoltarCounter();
     EXPECT_FALSE(only.silverCoin);
     EXPECT_FLOAT_EQ(only.rb.shape().halfSize.x, 1.1f * table::counterSize.radius);
@@ -79,6 +87,20 @@ TEST_F(Drops, ATapWithNoFreeCounterSpendsNothing) {
     play(2);
     EXPECT_EQ(inPlay(), 1);
     EXPECT_EQ(_Bank.counterBank, bank - 1);
+}
+
+TEST_F(Drops, WithItsPoolEmptyASpawnerPlacesAndCountsNothingAndACharmSaysWhy) {
+    openEmpty(challengeUnlockLevel);
+    for (const PieceKind kind : {PieceKind::Charm, PieceKind::Giant})
+        _Pool.freeList(kind).clear();
+    CapturedWarnings warnings;
+    _Drop.SoltarBigCoin();
+    _Drop.SoltarCharm(CharmColor::Blue);
+    _Drop.SoltarCharmNoGUI(2, CharmColor::Pink);
+    run(2.5f);
+    EXPECT_EQ(inPlay(), 0);
+    EXPECT_EQ(_Challenge.todayUsedBoost, 0);
+    EXPECT_EQ(warnings.take(), "Mal seteado faltan preinstancear charms\nMal seteado faltan preinstancear charms\n");
 }
 
 TEST_F(Drops, EveryStrayIsGivenBackOnceAndSwitchedOff) {

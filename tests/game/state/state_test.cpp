@@ -5,6 +5,7 @@
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/tuning.h"
+#include "platform/clock.h"
 #include "platform/preferences.h"
 #include "support/captured_warnings.h"
 
@@ -39,8 +40,27 @@ TEST_F(State, RoundsToMultiplesOfFiveOnly) {
     EXPECT_EQ(Estatica.Round(12, 5), 10);
     EXPECT_EQ(Estatica.Round(25, 10), 30);
     EXPECT_EQ(Estatica.Round(-7, 10), 0);
+    EXPECT_EQ(Estatica.Round(16, 15), 15);
     for (const int step : {0, -5, 12})
-        EXPECT_THROW(Estatica.Round(1, step), std::out_of_range);
+        EXPECT_THAT([step] { Estatica.Round(1, step); },
+                    testing::ThrowsMessage<std::out_of_range>("Must round to a positive multiple of 10"));
+}
+
+TEST_F(State, StampsOneMomentWithOneNumberInEveryTimeZone) {
+    struct Case {
+        LocalTime local;
+        int utcOffsetSeconds;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {{1970, 1, 1, 0, 0, 0}, 0, 0},
+        {{1970, 1, 1, 2, 0, 0}, 2 * 3600, 0},
+        {{1969, 12, 31, 19, 0, 0}, -5 * 3600, 0},
+        {{2026, 3, 1, 10, 0, 0}, 0, ManualClock::defaultStartMs},
+        {{2026, 3, 1, 23, 30, 0}, 13 * 3600 + 30 * 60, ManualClock::defaultStartMs},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(Estatica.GetJavascriptTimeStamp(each.local, each.utcOffsetSeconds), each.expected);
 }
 
 TEST_F(State, SumsIncludeTheirLastElementAndDoNotOverflow) {
@@ -106,6 +126,11 @@ TEST(JsonLists, WritesTheStoredFormAndReadsItBack) {
               R"({"Items":[{"day":1,"taskNumber":3,"cantidadNeed":50,"taskType":"tip counter","costFastTrack":1,)"
               R"("cantidadReward":10,"rewardType":"counters","status":false}]})");
     EXPECT_EQ(JsonHelper.FromJson<TaskGUI>(JsonHelper.ToJson(builtInTasks())), builtInTasks());
+    EXPECT_EQ(JsonHelper.ToJson(builtInTasks(), false), JsonHelper.ToJson(builtInTasks()));
+    const std::string indented = JsonHelper.ToJson(builtInTasks(), true);
+    EXPECT_THAT(indented,
+                HasSubstr("{\n    \"Items\": [\n        {\n            \"day\": 1,\n            \"taskNumber\": 1,"));
+    EXPECT_EQ(JsonHelper.FromJson<TaskGUI>(indented), builtInTasks());
 
     Question awkward;
     awkward.question = "A \"quote\", a \\ and a\nbreak – né?";
