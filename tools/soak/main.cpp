@@ -11,6 +11,7 @@ namespace {
 
 constexpr double sitting = 1200;
 constexpr double secondsAway = 9 * 3600;
+// Long enough to run the bank dry, and to be greeted with Counters on the way back.
 constexpr double secondsWithoutSpending = 3600;
 
 void report(const Bot& bot) {
