@@ -55,6 +55,14 @@ TEST_F(Bots, RandomTapsNeverLeaveThePlayerStuck) {
     }
 }
 
+TEST_F(Bots, OneWhoDoesNotPayRunsOutOfCountersAndIsGreetedWithMoreOnTheWayBack) {
+    saveVeteran(12, {{"counterBank", 10}});
+    Bot bot(options);
+    bot.spendMoney(false);
+    bot.playSensibly(300);
+    EXPECT_THAT(bot.used(), testing::IsSupersetOf({"noMoreCoinsAnimationOK", "panelWelcomeBackButtonOK"}));
+}
+
 TEST_F(Bots, TheSameSeedGivesTheSameRun) {
     const auto tableAfterPlay = [this](std::uint64_t seed) {
         const TempFolder fresh;

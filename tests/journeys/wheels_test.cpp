@@ -201,6 +201,22 @@ TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMach
     EXPECT_EQ(fallen, (Tally{{"silver", 4}, {"Surge dropper", 4}}));
 }
 
+TEST_F(Wheels, ALevelWonUnderTheDailySpinnerWaitsUntilTheProSpinnerHasGone) {
+    saveAboutToReach(6);
+    save({{"dailySpinnerHoy", "d1m1"}, {"tipsBank", 10}});
+    boot();
+    waitUntil([this] { return state().view == "dailySpinner"; });
+    // As when a piece that was falling at the start lands in the tray.
+    machine().CheckLevelUp(1);
+    spin(*_Dailyspinner.csc);
+    waitUntil([this] { return canClick(pay); });
+    wait(5);
+    EXPECT_FALSE(canClick("levelUpPanelButton"));
+    click(leave);
+    waitUntil([this] { return canClick("levelUpPanelButton"); });
+    EXPECT_EQ(state().view, "machine");
+}
+
 TEST_F(Wheels, TheDailySpinnerComesOnceADayAndOneTipShortSkipsTheProSpinner) {
     bootOnANewDay(9);
     spin(*_Dailyspinner.csc);

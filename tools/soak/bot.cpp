@@ -14,6 +14,7 @@ namespace {
 constexpr double patienceSeconds = 600;
 constexpr double secondsBetweenDrops = 0.5;
 constexpr double idleSeconds = 70;
+constexpr double secondsAwayForCounters = 6 * 3600;
 
 bool nameHolds(const Spot& spot, std::initializer_list<std::string_view> words) {
     return std::ranges::any_of(words, [&](std::string_view word) { return spot.name.find(word) != std::string::npos; });
@@ -21,6 +22,10 @@ bool nameHolds(const Spot& spot, std::initializer_list<std::string_view> words) 
 
 bool leadsOut(const Spot& button) {
     return nameHolds(button, {"ack", "lose", "ancel", "Atras", "errar", "Negar", "ontinue"});
+}
+
+bool paysMoney(const Spot& button) {
+    return button.name == "sandboxBuy";
 }
 
 bool undoesProgress(const Spot& button) {
@@ -43,7 +48,7 @@ void Bot::playSensibly(double seconds) {
     for (const double end = secondsPlayed_ + seconds; secondsPlayed_ < end;) {
         getBackToMachine();
         if (state().counters == 0) {
-            buyCounters();
+            runOutOfCounters();
         } else if (chance(0.001f)) {
             // What a player who looks away is offered.
             wait(idleSeconds);
@@ -109,10 +114,14 @@ void Bot::useTheScreen() {
     const std::vector<Spot> targets = player_->targets();
     std::vector<Spot> buttons = player_->buttons();
     std::erase_if(buttons, undoesProgress);
+    if (!spends_)
+        std::erase_if(buttons, paysMoney);
     if (chance(0.3f) && std::ranges::any_of(buttons, leadsOut))
         std::erase_if(buttons, [](const Spot& button) { return !leadsOut(button); });
 
-    if (!targets.empty() && (buttons.empty() || chance(0.8f)))
+    if (!buttons.empty() && chance(0.1f))
+        scroll();
+    else if (!targets.empty() && (buttons.empty() || chance(0.8f)))
         use(random_.pick(targets));
     else if (!buttons.empty())
         click(random_.pick(buttons));
@@ -152,6 +161,17 @@ void Bot::note(const Spot& spot) {
         latest_.pop_front();
 }
 
+void Bot::runOutOfCounters() {
+    if (spends_ && chance(0.5f))
+        buyCounters();
+    else if (chance(0.6f))
+        // Which brings the notice of an empty bank.
+        use(player_->targets().front());
+    else
+        // Until the bank has refilled, which the game greets on the way back.
+        restart(secondsAwayForCounters);
+}
+
 void Bot::buyCounters() {
     for (const char* button : {"botonPlus", "counters[2]", "sandboxBuy", "panelIA1Button"}) {
         player_->click(button);
@@ -165,6 +185,15 @@ void Bot::swipe(Vec2 from, Vec2 to) {
     for (int step = 1; step <= steps; ++step)
         player_->move(glm::mix(from, to, float(step) / steps));
     player_->release();
+}
+
+void Bot::scroll() {
+    // Lists keep some of their buttons out of sight until they are flicked through, mostly towards their ends.
+    const float from = chance(0.75f) ? 0.8f : 0.2f;
+    for (int flicks = random_.range(1, 7); flicks > 0; --flicks) {
+        swipe({0.5f, from}, {0.5f, 1 - from});
+        wait(0.3);
+    }
 }
 
 Vec2 Bot::anywhere() {

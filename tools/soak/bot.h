@@ -14,8 +14,8 @@ class Bot {
 public:
     explicit Bot(PlayerOptions options);
 
-    /// Drops Counters, buys more when they run out, looks into a menu or leaves the screen alone now and then, and sees
-    /// through whatever opens.
+    /// Drops Counters; when they run out buys more, taps on or waits for them; looks into a menu or leaves the screen
+    /// alone now and then, and sees through whatever opens, scrolling its lists.
     void playSensibly(double seconds);
     /// Taps, double-taps and swipes anywhere, minimises and restarts.
     void playAtRandom(double seconds);
@@ -23,6 +23,9 @@ public:
     void getBackToMachine();
     /// Closes the game, and starts it again this much later.
     void restart(double secondsAway);
+
+    /// Whether it pays for what the store sells. One who does not runs out of Counters, and meets what that brings.
+    void spendMoney(bool spends) { spends_ = spends; }
 
     PlayState state() const { return player_->state(); }
     double secondsPlayed() const { return secondsPlayed_; }
@@ -37,8 +40,10 @@ private:
     void use(const Spot& target);
     void click(const Spot& button);
     void note(const Spot& spot);
+    void runOutOfCounters();
     void buyCounters();
     void swipe(Vec2 from, Vec2 to);
+    void scroll();
     Vec2 anywhere();
     bool chance(float share) { return random_.range(0.f, 1.f) < share; }
     void wait(double seconds);
@@ -52,6 +57,7 @@ private:
     std::deque<std::string> latest_; ///< What it used last, for a failure's message.
     double secondsPlayed_ = 0;
     size_t piecesBuilt_ = 0;
+    bool spends_ = true;
 };
 
 } // namespace brinkfall

@@ -11,6 +11,8 @@ namespace {
 
 constexpr double sitting = 1200;
 constexpr double secondsAway = 9 * 3600;
+// Long enough to run the bank dry, and to be greeted with Counters on the way back.
+constexpr double secondsWithoutSpending = 3600;
 
 void report(const Bot& bot) {
     fmt::print("{:.2f} h played, level index {}, {} controls used\n", bot.secondsPlayed() / 3600, bot.state().level,
@@ -21,6 +23,7 @@ void report(const Bot& bot) {
 void playToLevel(const PlayerOptions& options, int level) {
     Bot bot(options);
     for (bot.getBackToMachine(); bot.state().level < level; bot.getBackToMachine()) {
+        bot.spendMoney(bot.secondsPlayed() >= secondsWithoutSpending);
         bot.playSensibly(sitting);
         report(bot);
         bot.restart(secondsAway);

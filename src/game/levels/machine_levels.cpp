@@ -31,8 +31,10 @@ void addRowsUpTo(int index) {
 }
 
 bool screenIsHeld() {
+    // The pan from the daily spinner to the pro spinner clears the side-game flags, so the camera must tell too: a
+    // window over a wheel would lead on to menu highlights that the wheel hides, and nothing could be tapped.
     return Estatica.b_OtherGameSpecialCounterActived || Estatica.b_OtherGameActionActived ||
-           !machine().panelesCerrados() || Estatica._tutorial->holdsScreen();
+           !machine().panelesCerrados() || Estatica._tutorial->holdsScreen() || !machine().mainCamera->active;
 }
 
 } // namespace
