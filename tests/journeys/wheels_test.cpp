@@ -194,6 +194,7 @@ TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMach
     EXPECT_EQ(state().view, "proSpinner");
     spin(*_Prospinner.csc);
     EXPECT_EQ(fallen, Tally());
+    EXPECT_EQ(_Prospinner.csc->actionesGuardadasProSpinnerGame.size(), 4U) << "one held drop per Surge dropper";
 
     // With no Tips left it leaves by itself.
     waitUntilFree(10);
