@@ -49,11 +49,16 @@ ClawSlot* slotOf(const Body& body) {
 }
 
 bool isInReach(const ClawSlot& slot, Vec3 grip, GrabReach reach) {
-    const Vec3 gap = glm::abs(slot.body.position() - grip);
-    return slot.body.enabled() && glm::length(gap) <= reach.distance && gap.x <= reach.offset && gap.z <= reach.offset;
+    return slot.body.enabled() && glm::distance(slot.body.position(), grip) <= reach.distance &&
+           charmAgarrable(slot, grip, reach.offset);
 }
 
 } // namespace
+
+bool charmAgarrable(const ClawSlot& slot, Vec3 grip, float offset) {
+    const Vec3 gap = glm::abs(slot.body.position() - grip);
+    return gap.x <= offset && gap.z <= offset;
+}
 
 std::string_view CharmColorName(CharmColor color) {
     return wireText(color);
@@ -131,9 +136,16 @@ void ClawHeap::addSlots(Node& parent) {
     }
 }
 
-void ClawHeap::deal(float mass) {
-    for (ClawSlot& slot : slots)
+void ClawHeap::rest(float mass) {
+    for (ClawSlot& slot : slots) {
         slot.body.setEnabled(false);
+        slot.body.setMass(mass);
+        slot.node.active = false;
+    }
+}
+
+void ClawHeap::deal(float mass) {
+    rest(mass);
 
     std::vector<DealtCharm> pool = fullPool();
     for (ClawSlot& slot : slots) {
@@ -145,7 +157,6 @@ void ClawHeap::deal(float mass) {
         setLit(slot, _Charm.actualCharmsLevel.at(slot.charmId - 1).color[indexOf(slot.color)] >= 1);
 
         slot.node.active = true;
-        slot.body.setMass(mass);
         slot.body.place(slot.startPosition, slot.startRotation);
         slot.body.setEnabled(true);
     }

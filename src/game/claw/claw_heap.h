@@ -29,6 +29,9 @@ std::string_view CharmColorName(CharmColor color);
 /// A dealt slot's name: charm id, colour index, lit or dark and table code, as in "12,3,Apagado,43".
 std::string ClawSlotName(int charmId, CharmColor color, bool lit, int code);
 
+/// Whether a piece lies within `offset` of the grip along x and along z.
+bool charmAgarrable(const ClawSlot& slot, Vec3 grip, float offset);
+
 /// How near to the grip a piece must be.
 struct GrabReach {
     float distance;
@@ -42,6 +45,8 @@ public:
 
     /// Draws a charm for every slot, from a pool that holds each charm twice, and lets them fall into the case.
     void deal(float mass);
+    /// Takes every piece out of play.
+    void rest(float mass);
     void setLit(ClawSlot& slot, bool lit) const;
     void shuffle(float mass);
     void step(float seconds) { world_.step(seconds); }
