@@ -200,6 +200,7 @@ TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMach
     waitUntilFree(10);
     wait(5);
     EXPECT_EQ(fallen, (Tally{{"silver", 4}, {"Surge dropper", 4}}));
+    EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name) << "the wheels' music has ended";
 }
 
 TEST_F(Wheels, TheDailySpinnerComesOnceADayAndOneTipShortSkipsTheProSpinner) {
