@@ -107,6 +107,14 @@ void PlinkoSystem::ComprarTokenPlinko() {
     ++plinkoFichasLeft;
 }
 
+void PlinkoSystem::finFill() {
+    overlay().panelAceptarPlinko.finFill();
+}
+
+void PlinkoSystem::stopFill() {
+    overlay().panelAceptarPlinko.stopFill();
+}
+
 bool PlinkoSystem::takesTap() const {
     return b_canPlay && !b_fichaSoltada && plinkoFichasLeft > 0 && view_->camera.active &&
            Estatica.b_pauseGamePorPachinko && Estatica.b_game_is_ready_and_loaded;

@@ -24,6 +24,10 @@ public:
     void Close();
     /// Buys one more token, if the Tips cover it.
     void ComprarTokenPlinko();
+    /// The offer of tokens for a video has run out of time...
+    void finFill();
+    /// ...or its countdown is stopped.
+    void stopFill();
     Camera& camera();
 
     /// Lights the strip of the lane of this name, and puts the others out.
