@@ -95,6 +95,7 @@ TEST_F(Claw, AimedDropsAreCarriedToTheChuteAndBadOnesComeUpEmpty) {
         ASSERT_EQ(piecesLeft(), claw::pieceCount - won);
         EXPECT_EQ(state().counters, 100 + 2 * won);
     }
+    EXPECT_EQ(std::ranges::count(slots(), "capturado", &ClawSlot::name), 6);
     EXPECT_EQ(game().fichas, 1);
     EXPECT_TRUE(game().actionesGuardadasGarraGame.empty());
 }
@@ -224,10 +225,18 @@ TEST_F(Claw, ThreeSpacedShufflesMoveTheHeapAndThrowNothingOut) {
 }
 
 TEST_F(Claw, TheDealCanHoldEveryCharmTwiceAndNoneThrice) {
+    EXPECT_EQ(ClawSlotName(12, CharmColor::Purple, false, 43), "12,3,Apagado,43");
     startWith(playedBefore);
     int mostOfTheLast = 0;
     for (int deal = 0; deal < 100; ++deal) {
         game().SetRandomTable();
+        // Families 0 to 9 are charms 1 to 10, and the last two are charms 12 and 13.
+        for (const ClawSlot& slot : slots()) {
+            const int family = slot.code / charmColorCount;
+            ASSERT_EQ(slot.charmId, family < 10 ? family + 1 : family + 2);
+            ASSERT_EQ(indexOf(slot.color), slot.code % charmColorCount);
+            ASSERT_EQ(slot.name, ClawSlotName(slot.charmId, slot.color, slot.lit, slot.code));
+        }
         mostOfTheLast = std::max(mostOfTheLast, int(std::ranges::count_if(slots(), [](const ClawSlot& slot) {
                                      return slot.charmId == 13 && slot.color == CharmColor::Purple;
                                  })));

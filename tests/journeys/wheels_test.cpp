@@ -194,11 +194,13 @@ TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMach
     EXPECT_EQ(state().view, "proSpinner");
     spin(*_Prospinner.csc);
     EXPECT_EQ(fallen, Tally());
+    EXPECT_EQ(_Prospinner.csc->actionesGuardadasProSpinnerGame.size(), 4U) << "one held drop per Surge dropper";
 
     // With no Tips left it leaves by itself.
     waitUntilFree(10);
     wait(5);
     EXPECT_EQ(fallen, (Tally{{"silver", 4}, {"Surge dropper", 4}}));
+    EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name) << "the wheels' music has ended";
 }
 
 TEST_F(Wheels, ALevelWonUnderTheDailySpinnerWaitsUntilTheProSpinnerHasGone) {

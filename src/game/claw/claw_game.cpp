@@ -68,6 +68,14 @@ void GarraSystem::SetRandomTable() {
     view_->heap.deal(masaCharm);
 }
 
+void GarraSystem::ApagarCharms() {
+    view_->heap.rest(masaCharm);
+}
+
+bool GarraSystem::charmAgarrable(const ClawSlot& slot) const {
+    return brinkfall::charmAgarrable(slot, view_->garraGO.grip(), toleranciaCorrimiento);
+}
+
 void GarraSystem::update(float seconds) {
     readInput();
     ClawCrane& crane = view_->garraGO;

@@ -42,6 +42,11 @@ public:
     /// ...whose first step is this: it takes the scene away behind a curtain and locks the claw.
     void CerrarGarraGame();
 
+    /// Takes every piece out of play.
+    void ApagarCharms();
+    /// Whether a piece lies close enough to the grip along x and along z to be grabbed.
+    bool charmAgarrable(const ClawSlot& slot) const;
+
     /// One step of the claw's phases.
     void ActivarGarra(ButtonEvent event);
     /// The shuffle button.

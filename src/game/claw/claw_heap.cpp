@@ -8,6 +8,8 @@
 #include "game/machine/table_layout.h"
 #include "game/state/services.h"
 
+#include <fmt/core.h>
+
 namespace brinkfall {
 namespace {
 
@@ -30,14 +32,15 @@ constexpr Vec2 mounds[] = {{-1.3f, -1.65f}, {1.35f, -1.45f}, {-0.95f, 0.75f}};
 struct DealtCharm {
     int id;
     CharmColor color;
+    int code;
 };
 
 std::vector<DealtCharm> fullPool() {
     std::vector<DealtCharm> pool;
     for (int copy = 0; copy < copiesInPool; ++copy)
-        for (const int id : dealtCharmIds)
+        for (int code = 0; const int id : dealtCharmIds)
             for (int color = 0; color < charmColorCount; ++color)
-                pool.push_back({id, CharmColor(color)});
+                pool.push_back({id, CharmColor(color), code++});
     return pool;
 }
 
@@ -46,11 +49,24 @@ ClawSlot* slotOf(const Body& body) {
 }
 
 bool isInReach(const ClawSlot& slot, Vec3 grip, GrabReach reach) {
-    const Vec3 gap = glm::abs(slot.body.position() - grip);
-    return slot.body.enabled() && glm::length(gap) <= reach.distance && gap.x <= reach.offset && gap.z <= reach.offset;
+    return slot.body.enabled() && glm::distance(slot.body.position(), grip) <= reach.distance &&
+           charmAgarrable(slot, grip, reach.offset);
 }
 
 } // namespace
+
+bool charmAgarrable(const ClawSlot& slot, Vec3 grip, float offset) {
+    const Vec3 gap = glm::abs(slot.body.position() - grip);
+    return gap.x <= offset && gap.z <= offset;
+}
+
+std::string_view CharmColorName(CharmColor color) {
+    return wireText(color);
+}
+
+std::string ClawSlotName(int charmId, CharmColor color, bool lit, int code) {
+    return fmt::format("{},{},{},{}", charmId, indexOf(color), lit ? "Prendido" : "Apagado", code);
+}
 
 ClawHeap::ClawHeap(Node& charmsParent) : world_({.min = caseMin - 4.f, .max = caseMax + 4.f}) {
     addWalls();
@@ -59,6 +75,7 @@ ClawHeap::ClawHeap(Node& charmsParent) : world_({.min = caseMin - 4.f, .max = ca
         [this](Body& body) {
             ClawSlot& slot = *slotOf(body);
             slot.node.active = false;
+            slot.name = "capturado";
             body.setEnabled(false);
             if (onCapture)
                 onCapture(slot);
@@ -119,20 +136,27 @@ void ClawHeap::addSlots(Node& parent) {
     }
 }
 
-void ClawHeap::deal(float mass) {
-    for (ClawSlot& slot : slots)
+void ClawHeap::rest(float mass) {
+    for (ClawSlot& slot : slots) {
         slot.body.setEnabled(false);
+        slot.body.setMass(mass);
+        slot.node.active = false;
+    }
+}
+
+void ClawHeap::deal(float mass) {
+    rest(mass);
 
     std::vector<DealtCharm> pool = fullPool();
     for (ClawSlot& slot : slots) {
         const auto drawn = pool.begin() + rng().range(0, int(pool.size()));
         slot.charmId = drawn->id;
         slot.color = drawn->color;
+        slot.code = drawn->code;
         pool.erase(drawn);
         setLit(slot, _Charm.actualCharmsLevel.at(slot.charmId - 1).color[indexOf(slot.color)] >= 1);
 
         slot.node.active = true;
-        slot.body.setMass(mass);
         slot.body.place(slot.startPosition, slot.startRotation);
         slot.body.setEnabled(true);
     }
@@ -140,6 +164,7 @@ void ClawHeap::deal(float mass) {
 
 void ClawHeap::setLit(ClawSlot& slot, bool lit) const {
     slot.lit = lit;
+    slot.name = ClawSlotName(slot.charmId, slot.color, lit, slot.code);
     models_.dressCharm(slot.node, slot.charmId, slot.color);
     slot.node.material.color = lit ? white : darkTint;
     slot.node.material.glow = lit ? 1 : 0.45f;

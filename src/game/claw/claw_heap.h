@@ -4,6 +4,9 @@
 #include "game/machine/piece_models.h"
 #include "game/state/kinds.h"
 
+#include <string>
+#include <string_view>
+
 namespace brinkfall {
 
 /// One piece in the case.
@@ -17,7 +20,17 @@ struct ClawSlot {
     int charmId = 0;
     CharmColor color = CharmColor::Blue;
     bool lit = false; ///< The player owns this charm in this colour, so winning the piece wins another.
+    int code = 0;     ///< Which of the 48 pairs of family and colour was dealt.
+    std::string name; ///< What it was dealt as, or "capturado" once it went down the chute.
 };
+
+/// The colour as the charm records spell it.
+std::string_view CharmColorName(CharmColor color);
+/// A dealt slot's name: charm id, colour index, lit or dark and table code, as in "12,3,Apagado,43".
+std::string ClawSlotName(int charmId, CharmColor color, bool lit, int code);
+
+/// Whether a piece lies within `offset` of the grip along x and along z.
+bool charmAgarrable(const ClawSlot& slot, Vec3 grip, float offset);
 
 /// How near to the grip a piece must be.
 struct GrabReach {
@@ -32,6 +45,8 @@ public:
 
     /// Draws a charm for every slot, from a pool that holds each charm twice, and lets them fall into the case.
     void deal(float mass);
+    /// Takes every piece out of play.
+    void rest(float mass);
     void setLit(ClawSlot& slot, bool lit) const;
     void shuffle(float mass);
     void step(float seconds) { world_.step(seconds); }

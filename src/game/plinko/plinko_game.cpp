@@ -14,6 +14,8 @@
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 
+#include <algorithm>
+
 namespace brinkfall {
 namespace {
 
@@ -33,6 +35,10 @@ PlinkoOverlay& overlay() {
 /// Where each bucket's coins set off, from its label, with y down.
 constexpr std::array<Vec2, plinko::bucketCount> flightStarts{{{18, 10}, {0, 9}, {5, 9}, {28, 10}}};
 
+constexpr std::array<std::string_view, plinko::bucketCount> bucketNames{"TA", "TB", "TC", "TD"};
+constexpr std::array<std::string_view, plinko::bucketCount> laneNames{"plinko-franjaluz-1", "plinko-franjaluz-2",
+                                                                      "plinko-franjaluz-3", "plinko-franjaluz-4"};
+
 int bucketValue(int bucket) {
     return std::array{_Pachinko._BUCKET_0_VALUE, _Pachinko._BUCKET_1_VALUE, _Pachinko._BUCKET_2_VALUE,
                       _Pachinko._BUCKET_3_VALUE}[bucket];
@@ -49,7 +55,7 @@ PlinkoSystem::PlinkoSystem()
     : view_(std::make_unique<PlinkoView>()), board_(std::make_unique<PlinkoBoard>(rng(), view_->token)) {
     machine().plinkoSystem = this;
     board_->onPin = [this](int pin) { EncenderLed(pin); };
-    board_->onLane = [this](int lane) { view_->showLane(lane); };
+    board_->onLane = [this](int lane) { EncenderLuz(laneNames[size_t(lane)]); };
     board_->onBucket = [this](int bucket) { ReciclarPlinkoFicha(bucket); };
     view_->plinkoHit->takesPointer = [this] { return takesTap(); };
     stage().eachFixedStep([this] { board_->step(fixedStep); });
@@ -67,14 +73,14 @@ Camera& PlinkoSystem::camera() {
 }
 
 void PlinkoSystem::StartGame() {
-    ganoDoubleReward_ = false;
-    fichasRenovadas_ = sumaGanadoCounter_ = sumaGanadoTips_ = 0;
+    ganoDoubleReward = false;
+    fichasRenovadas = sumaGanadoCounter = sumaGanadoTips = 0;
     plinkoFichasLeft = _Pachinko._TOTAL_PACHINKO_TOKENS_DROP;
     for (int bucket = 0; bucket < plinko::bucketCount; ++bucket)
         view_->premios[bucket]->text = std::to_string(bucketValue(bucket));
-    view_->showLane(-1);
-    for (const int pin : std::exchange(pinesEncendidos, {}))
-        view_->showLed(pin, false);
+    ReiniciarFranjas();
+    for (const int pin : std::set(pinesEncendidos))
+        ApagarLed(pin);
     overlay().plinko_tapToStart.root.active = false;
     overlay().mensajePlinko.root.animation.play(meterStillClip);
 
@@ -99,6 +105,14 @@ void PlinkoSystem::ComprarTokenPlinko() {
         return;
     machine().AddTips(-_Pachinko.precioTipsComprarFichasPlinko);
     ++plinkoFichasLeft;
+}
+
+void PlinkoSystem::finFill() {
+    overlay().panelAceptarPlinko.finFill();
+}
+
+void PlinkoSystem::stopFill() {
+    overlay().panelAceptarPlinko.stopFill();
 }
 
 bool PlinkoSystem::takesTap() const {
@@ -130,8 +144,23 @@ void PlinkoSystem::EncenderLed(int pin) {
     _Sound.PlayOneShot(Sound::PinFirstKnock);
 }
 
+void PlinkoSystem::EncenderLuz(std::string_view lane) {
+    const auto* named = std::ranges::find(laneNames, lane);
+    view_->showLane(named == laneNames.end() ? -1 : int(named - laneNames.begin()));
+}
+
+void PlinkoSystem::ReiniciarFranjas() {
+    view_->showLane(-1);
+}
+
+void PlinkoSystem::ApagarLed(int pin) {
+    pinesEncendidos.erase(pin);
+    view_->showLed(pin, false);
+}
+
 void PlinkoSystem::ReciclarPlinkoFicha(int bucket) {
-    if (hasEnoughPins() && !std::exchange(ganoDoubleReward_, true)) {
+    canal_premio = bucketNames[size_t(bucket)];
+    if (hasEnoughPins() && !std::exchange(ganoDoubleReward, true)) {
         machine().AgregarProgresoAchievement(Tipos_trofeos::Drop_Zone_completer, 1);
         EfectoPinesEncendidos();
     }
@@ -142,7 +171,7 @@ void PlinkoSystem::ReciclarPlinkoFicha(int bucket) {
 
     jobs().after(payoutDelay, [this, bucket] {
         pay(bucket);
-        view_->showLane(-1);
+        ReiniciarFranjas();
         view_->token->active = false;
         board_->takeTokenOut();
         if (--plinkoFichasLeft > 0)
@@ -181,7 +210,7 @@ void PlinkoSystem::pay(int bucket) {
                                  params::description("when a player earns Tips or Counters PLINKO MINIGAME"),
                                  params::score(), params::totalXp()},
                                 events::earnVirtualCurrency);
-    addSaturating(tips ? sumaGanadoTips_ : sumaGanadoCounter_, value);
+    addSaturating(tips ? sumaGanadoTips : sumaGanadoCounter, value);
 }
 
 void PlinkoSystem::invite() {
@@ -193,7 +222,7 @@ void PlinkoSystem::invite() {
 }
 
 void PlinkoSystem::endOfTokens() {
-    if (!VideoOffer::isDue(fichasRenovadas_, _Pachinko.cantidadAdsPorVerPlinko))
+    if (!VideoOffer::isDue(fichasRenovadas, _Pachinko.cantidadAdsPorVerPlinko))
         return jobs().after(finishDelay, [this] { finish(); });
     jobs().after(offerDelay, [this] {
         VideoOffer& offer = overlay().panelAceptarPlinko;
@@ -203,7 +232,7 @@ void PlinkoSystem::endOfTokens() {
 }
 
 void PlinkoSystem::refill() {
-    ++fichasRenovadas_;
+    ++fichasRenovadas;
     plinkoFichasLeft += _Pachinko.cantidadTipsComprarFichasPlinko;
     machine().SaveGame();
     _Sound.PlayOneShot(Sound::WallsToast);
@@ -223,7 +252,7 @@ void PlinkoSystem::VerificarDobleReward(Action done) {
         return done();
     overlay().dobleReward->animation.play();
     _Sound.PlayOneShot(Sound::Reward);
-    const bool wonAnything = sumaGanadoCounter_ > 0 || sumaGanadoTips_ > 0;
+    const bool wonAnything = sumaGanadoCounter > 0 || sumaGanadoTips > 0;
     if (!wonAnything)
         return jobs().after(doubleRewardSeconds, std::move(done));
     jobs().timeline({
@@ -233,14 +262,14 @@ void PlinkoSystem::VerificarDobleReward(Action done) {
 }
 
 void PlinkoSystem::payAgain() const {
-    WonMessage& message = sumaGanadoTips_ <= 0      ? overlay().ganaCounter
-                          : sumaGanadoCounter_ <= 0 ? overlay().ganaTips
-                                                    : overlay().ganaLosDos;
-    for (size_t line = 0; const int sum : {sumaGanadoCounter_, sumaGanadoTips_})
+    WonMessage& message = sumaGanadoTips <= 0      ? overlay().ganaCounter
+                          : sumaGanadoCounter <= 0 ? overlay().ganaTips
+                                                   : overlay().ganaLosDos;
+    for (size_t line = 0; const int sum : {sumaGanadoCounter, sumaGanadoTips})
         if (sum > 0)
             message.setText(line++, fmt::format("+{}", sum));
-    machine().AddCounters(sumaGanadoCounter_);
-    machine().AddTips(sumaGanadoTips_);
+    machine().AddCounters(sumaGanadoCounter);
+    machine().AddTips(sumaGanadoTips);
     message.root->animation.play();
     _Sound.PlayOneShot(Sound::Chime);
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <set>
+#include <string_view>
 
 namespace brinkfall {
 
@@ -23,13 +24,27 @@ public:
     void Close();
     /// Buys one more token, if the Tips cover it.
     void ComprarTokenPlinko();
+    /// The offer of tokens for a video has run out of time...
+    void finFill();
+    /// ...or its countdown is stopped.
+    void stopFill();
     Camera& camera();
+
+    /// Lights the strip of the lane of this name, and puts the others out.
+    void EncenderLuz(std::string_view lane);
+    void ReiniciarFranjas(); ///< Puts every strip out.
+    void ApagarLed(int pin); ///< Puts a pin out for a new game.
 
     bool b_canPlay = false;
     bool b_fichaSoltada = false; ///< A token is in play, or the game is over.
     int plinkoFichasLeft = 0;
     int cantidadPinesNecesarios = 31; ///< Lit pins that earn the double reward.
     std::set<int> pinesEncendidos;    ///< The pins lit in this game.
+    std::string_view canal_premio;    ///< The bucket of the last landing.
+    int sumaGanadoCounter = 0;        ///< Won in buckets in this game.
+    int sumaGanadoTips = 0;
+    int fichasRenovadas = 0;       ///< Videos that paid tokens in this game.
+    bool ganoDoubleReward = false; ///< Enough pins have been celebrated.
 
 private:
     bool takesTap() const;
@@ -50,10 +65,6 @@ private:
 
     std::unique_ptr<PlinkoView> view_;
     std::unique_ptr<PlinkoBoard> board_;
-    int sumaGanadoCounter_ = 0; ///< Won in this game.
-    int sumaGanadoTips_ = 0;
-    int fichasRenovadas_ = 0;       ///< Videos that paid tokens in this game.
-    bool ganoDoubleReward_ = false; ///< Enough pins have been celebrated.
 };
 
 } // namespace brinkfall

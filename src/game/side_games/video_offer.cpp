@@ -52,7 +52,7 @@ void VideoOffer::open(Action earned, Action refused) {
     panel->active = true;
     stopFill();
     circuloFill->fillAmount = 1;
-    tweens().to(circuloFill->fillAmount, 0, offerSeconds, {.ease = Ease::Linear, .onComplete = [this] { decline(); }});
+    tweens().to(circuloFill->fillAmount, 0, offerSeconds, {.ease = Ease::Linear, .onComplete = [this] { finFill(); }});
     TarvoMono::SetButtonEvent(*accept_, [this] { accept(); });
     TarvoMono::SetButtonEvent(*decline_, [this] { decline(); });
 }
@@ -73,6 +73,11 @@ void VideoOffer::decline() {
     stopFill();
     _Sound.PlayOneShot(Sound::Click);
     close(false);
+}
+
+void VideoOffer::finFill() {
+    if (panel->active)
+        decline();
 }
 
 void VideoOffer::stopFill() {

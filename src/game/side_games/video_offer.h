@@ -28,6 +28,10 @@ public:
     /// Shows the offer. Exactly one of the two runs, once, when it has gone again: `earned` after a video that was
     /// watched to its end, and otherwise `refused`.
     void open(Action earned, Action refused);
+    /// The ring has run out: the offer is refused, if it still stands.
+    void finFill();
+    /// Stops the ring, and takes the buttons' handlers away.
+    void stopFill();
 
     Widget* panel = nullptr;
     Label* amount = nullptr;      ///< Under the prize; "+1" at first.
@@ -36,7 +40,6 @@ public:
 private:
     void accept();
     void decline();
-    void stopFill();
     void close(bool earned);
 
     std::string location_;

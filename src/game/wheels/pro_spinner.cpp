@@ -166,15 +166,22 @@ void ProSpinnerSystem::SetAnimationPremio() {
     if (row.prize == WheelPrize::Counters || row.prize == WheelPrize::Tips)
         return;
 
-    const auto drop = [row] {
-        if (row.prize == WheelPrize::Silver)
-            logDebug("ACTIONES guardadas PRO SPINNER {}", row.experiencia);
-        queueTablePrize(row);
-    };
-    if (_Prospinner.b_esFlujoInicio)
-        actionesGuardadasProSpinnerGame.push_back(drop);
-    else
-        drop();
+    // The silver falls as one rain; each special counter takes its own step, and so its own place in a held list.
+    const bool onePerPiece = row.prize != WheelPrize::Silver;
+    WheelRow step = row;
+    if (onePerPiece)
+        step.experiencia = 1;
+    for (int i = 0; i < (onePerPiece ? row.experiencia : 1); ++i) {
+        const auto drop = [step] {
+            if (step.prize == WheelPrize::Silver)
+                logDebug("ACTIONES guardadas PRO SPINNER {}", step.experiencia);
+            queueTablePrize(step);
+        };
+        if (_Prospinner.b_esFlujoInicio)
+            actionesGuardadasProSpinnerGame.push_back(drop);
+        else
+            drop();
+    }
 }
 
 void ProSpinnerSystem::onStop() {

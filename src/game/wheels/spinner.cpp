@@ -104,6 +104,14 @@ void SpinnerSystem::Close() {
     TerminarJuego();
 }
 
+void SpinnerSystem::finFill() {
+    canvas().panelAceptarSpinner->finFill();
+}
+
+void SpinnerSystem::stopFill() {
+    canvas().panelAceptarSpinner->stopFill();
+}
+
 void SpinnerSystem::TerminarJuego() {
     returnToMachine(*camera, Estatica.b_pauseGamePorSpinner, [this] { b_canPlay = false; });
 }

@@ -16,6 +16,10 @@ public:
     void Close();
     /// Goes back to the machine behind the curtain.
     void TerminarJuego();
+    /// The offer of a spin for a video has run out of time...
+    void finFill();
+    /// ...or its countdown is stopped.
+    void stopFill();
 
 private:
     bool takesSwipe() const override;
