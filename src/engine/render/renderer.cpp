@@ -16,7 +16,7 @@ namespace {
 
 /// How long a frame waits for new pictures. Panels fade in, so one that arrives a frame or two late hardly shows, and
 /// the machine behind keeps moving.
-constexpr std::chrono::milliseconds picturePatience{16};
+constexpr std::chrono::milliseconds picturePatience{8};
 
 /// Takes the canvas to the screen, at a depth from -1 (in front of all) to 1 (behind all).
 Mat4 flatProjection(Rect area, float depth) {
