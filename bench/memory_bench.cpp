@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -28,6 +29,8 @@ void tenHoursOfPlay(benchmark::State& state) {
                 state.counters[fmt::format("MB_after_{:02}h", hour)] = resident;
             }
             state.counters["growth_MB"] = residentMB() - first;
+            const PlayState played = bot.state();
+            state.counters["tray_share"] = double(played.won) / std::max(1, played.won + played.lost);
         } catch (const std::runtime_error& error) {
             state.SkipWithError(error.what());
         }
