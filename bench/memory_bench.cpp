@@ -13,7 +13,8 @@ namespace brinkfall {
 namespace {
 
 constexpr int hours = 10;
-/// Seldom enough to take minutes, often enough that every screen the bot sees is drawn and its pictures come in.
+/// Seldom enough to take minutes, often enough that most screens the bot sees are drawn. Each drawing takes in all of
+/// its pictures, as the game's frames do within a few of their own.
 constexpr double secondsBetweenDrawings = 5;
 
 /// Ten hours of sensible play in one sitting, drawn now and then, and the resident memory after each. The targets are
@@ -27,7 +28,7 @@ void tenHoursOfPlay(benchmark::State& state) {
             for (int hour = 1; hour <= hours; ++hour) {
                 while (bot.secondsPlayed() < hour * 3600.0) {
                     bot.playSensibly(secondsBetweenDrawings);
-                    bot.player().draw(Renderer::Pictures::MayLag);
+                    bot.player().draw(Renderer::Pictures::All);
                 }
                 const double resident = residentMB();
                 first = hour == 1 ? resident : first;
