@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -12,9 +13,12 @@ namespace brinkfall {
 namespace {
 
 constexpr int hours = 10;
+/// Seldom enough to take minutes, often enough that most screens the bot sees are drawn. Each drawing takes in all of
+/// its pictures, as the game's frames do within a few of their own.
+constexpr double secondsBetweenDrawings = 5;
 
-/// Ten hours of sensible play in one sitting, without drawing, and the resident memory after each. The target is that
-/// it does not grow after the first hour.
+/// Ten hours of sensible play in one sitting, drawn now and then, and the resident memory after each. The targets are
+/// 250 MB, and that it does not grow after the first hour.
 void tenHoursOfPlay(benchmark::State& state) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("brinkfall-hours-{}", getpid());
     for ([[maybe_unused]] auto run : state) {
@@ -22,12 +26,18 @@ void tenHoursOfPlay(benchmark::State& state) {
             Bot bot({.dataDir = folder});
             double first = 0;
             for (int hour = 1; hour <= hours; ++hour) {
-                bot.playSensibly(3600);
+                while (bot.secondsPlayed() < hour * 3600.0) {
+                    bot.playSensibly(secondsBetweenDrawings);
+                    bot.player().draw(Renderer::Pictures::All);
+                }
                 const double resident = residentMB();
                 first = hour == 1 ? resident : first;
                 state.counters[fmt::format("MB_after_{:02}h", hour)] = resident;
             }
             state.counters["growth_MB"] = residentMB() - first;
+            state.counters["peak_MB"] = peakResidentMB();
+            const PlayState played = bot.state();
+            state.counters["tray_share"] = double(played.won) / std::max(1, played.won + played.lost);
         } catch (const std::runtime_error& error) {
             state.SkipWithError(error.what());
         }

@@ -27,5 +27,16 @@ TEST_F(PicturesJourney, PicturesThatLagBehindTheFirstFramesArriveUnchanged) {
     EXPECT_TRUE(settled.pixels == player().draw(Renderer::Pictures::All).capture().pixels);
 }
 
+/// The script driver's screenshots draw with every picture, however many are new at once.
+TEST_F(PicturesJourney, AFrameThatWaitsForPicturesHasAllOfThemTheFirstTime) {
+    options.size = {270, 480};
+    saveVeteran(1);
+    start();
+    click("menuCollectionButton");
+    wait(1);
+    const Bitmap first = player().draw(Renderer::Pictures::All).capture();
+    EXPECT_TRUE(first.pixels == player().draw(Renderer::Pictures::All).capture().pixels);
+}
+
 } // namespace
 } // namespace brinkfall

@@ -28,6 +28,8 @@ public:
     void spendMoney(bool spends) { spends_ = spends; }
 
     PlayState state() const { return player_->state(); }
+    /// The one playing now; a restart makes another.
+    Player& player() { return *player_; }
     double secondsPlayed() const { return secondsPlayed_; }
     /// The names of the buttons and 3D things that it has used.
     const std::set<std::string>& used() const { return used_; }

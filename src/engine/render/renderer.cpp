@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <malloc.h>
 #include <optional>
 
 namespace brinkfall {
@@ -16,7 +17,11 @@ namespace {
 
 /// How long a frame waits for new pictures. Panels fade in, so one that arrives a frame or two late hardly shows, and
 /// the machine behind keeps moving.
-constexpr std::chrono::milliseconds picturePatience{16};
+constexpr std::chrono::milliseconds picturePatience{8};
+
+/// Drawing for long leaves the heap full of freed holes, which malloc keeps. Handing them back now and then, at a
+/// millisecond or two, holds resident memory near what is in use.
+constexpr std::chrono::seconds timeBetweenTrims{10};
 
 /// Takes the canvas to the screen, at a depth from -1 (in front of all) to 1 (behind all).
 Mat4 flatProjection(Rect area, float depth) {
@@ -102,6 +107,10 @@ public:
         drawSurround(surround, viewport);
         glViewport(corner.x, corner.y, viewport.pixels.x, viewport.pixels.y);
         drawFlat(visible, flatProjection(area, 0), &viewport);
+        if (const auto now = std::chrono::steady_clock::now(); now > lastTrim_ + timeBetweenTrims) {
+            malloc_trim(0);
+            lastTrim_ = now;
+        }
     }
 
     glm::ivec2 pixels{0};
@@ -203,6 +212,7 @@ private:
     MeshRenderer meshes_;
     SharedMesh particleMesh_ = share(quad({1, 1}));
     std::optional<SmoothTarget> smooth_;
+    std::chrono::steady_clock::time_point lastTrim_ = std::chrono::steady_clock::now();
 };
 
 Renderer::Renderer(const std::string& assetsFolder) : passes_(std::make_unique<Passes>(assetsFolder)) {}

@@ -8,6 +8,8 @@ namespace brinkfall {
 namespace {
 
 constexpr size_t budgetBytes = 32 << 20;
+/// More would crowd out the frame and the renderer's own threads when a panel brings many pictures at once.
+constexpr int decodingThreads = 2;
 
 std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture) {
     std::vector<Bitmap> levels;
@@ -21,7 +23,45 @@ std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture) {
 
 } // namespace
 
-Textures::Textures(std::string folder) : folder_(std::move(folder)) {
+PictureDecoder::PictureDecoder(std::string folder, int threads) : folder_(std::move(folder)) {
+    for (int i = 0; i < threads; ++i)
+        threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    for (std::jthread& thread : threads_)
+        thread.request_stop();
+    threads_.clear();
+}
+
+std::future<PictureDecoder::Levels> PictureDecoder::decode(Picture picture) {
+    std::promise<Levels> levels;
+    std::future<Levels> result = levels.get_future();
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.emplace_back(picture, std::move(levels));
+    }
+    wake_.notify_one();
+    return result;
+}
+
+void PictureDecoder::work(const std::stop_token& stop) {
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); }) || stop.stop_requested())
+            return;
+        auto [picture, levels] = std::move(queue_.front());
+        queue_.pop_front();
+        lock.unlock();
+        try {
+            levels.set_value(decodeLevels(folder_, picture));
+        } catch (...) {
+            levels.set_exception(std::current_exception());
+        }
+    }
+}
+
+Textures::Textures(std::string folder) : decoder_(std::move(folder), decodingThreads) {
     // Decoded pictures are large and short-lived. Past the first few, malloc would otherwise keep them in its pools
     // once freed, and hold on to some hundred megabytes that nothing uses.
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
@@ -33,16 +73,21 @@ void Textures::prepare(const std::vector<Picture>& pictures, Deadline until) {
         if (const auto entry = loaded_.find(picture.name); entry != loaded_.end())
             entry->second.lastFrame = frame_;
         else if (!decoding_.contains(picture.name))
-            decoding_.emplace(picture.name, std::async(std::launch::async, decodeLevels, folder_, picture));
+            decoding_.emplace(picture.name, decoder_.decode(picture));
     }
+    // A big picture takes milliseconds to reach the card, so the rest of a panel's many may come in later frames.
+    bool tookOne = false;
     for (auto pending = decoding_.begin(); pending != decoding_.end();) {
-        std::future<std::vector<Bitmap>>& levels = pending->second;
-        if (!until)
+        std::future<PictureDecoder::Levels>& levels = pending->second;
+        if (!until) {
             levels.wait();
-        else if (levels.wait_until(*until) != std::future_status::ready) {
+        } else if (tookOne && std::chrono::steady_clock::now() >= *until) {
+            break;
+        } else if (levels.wait_until(*until) != std::future_status::ready) {
             ++pending;
             continue;
         }
+        tookOne = true;
         Loaded& entry = loaded_[pending->first];
         entry.lastFrame = frame_;
         upload(entry, levels.get());

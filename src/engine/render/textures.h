@@ -1,15 +1,42 @@
 #pragma once
 
+#include "engine/core/action.h"
 #include "engine/core/picture.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/gl.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace brinkfall {
+
+/// Decodes pictures, with their smaller levels, on a few threads of its own.
+class PictureDecoder : Pinned {
+public:
+    using Levels = std::vector<Bitmap>;
+
+    PictureDecoder(std::string folder, int threads);
+    /// Finishes only the pictures in hand.
+    ~PictureDecoder();
+
+    /// In the order asked for.
+    std::future<Levels> decode(Picture picture);
+
+private:
+    void work(const std::stop_token& stop);
+
+    std::string folder_;
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<std::pair<Picture, std::promise<Levels>>> queue_;
+    std::vector<std::jthread> threads_;
+};
 
 /// The pictures on the graphics card. Each is decoded in the background when it is first needed; when they grow too
 /// many, those unseen for longest make room.
@@ -19,8 +46,8 @@ public:
 
     explicit Textures(std::string folder);
 
-    /// Call once a frame with all that it will draw. Waits for the decoding of new ones until the deadline, or with
-    /// none until all are there.
+    /// Call once a frame with all that it will draw. Waits for the decoding of new ones until the deadline, and past
+    /// it takes in at most one; with no deadline, waits until all are there.
     void prepare(const std::vector<Picture>& pictures, Deadline until);
     /// False, and binds nothing, for a picture that is not there yet.
     bool bind(Picture picture, bool tiles);
@@ -38,11 +65,11 @@ private:
     void upload(Loaded& entry, const std::vector<Bitmap>& levels);
     void makeRoom();
 
-    std::string folder_;
     std::map<std::string_view, Loaded> loaded_;
-    std::map<std::string_view, std::future<std::vector<Bitmap>>> decoding_;
+    std::map<std::string_view, std::future<PictureDecoder::Levels>> decoding_;
     size_t bytes_ = 0;
     long frame_ = 0;
+    PictureDecoder decoder_; ///< Last, so that it stops before the rest goes.
 };
 
 } // namespace brinkfall
