@@ -1,12 +1,11 @@
+#include "bot_runs.h"
 #include "resident_memory.h"
 #include "soak/bot.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 
 namespace brinkfall {
 
@@ -20,29 +19,22 @@ constexpr double secondsBetweenDrawings = 5;
 /// Ten hours of sensible play in one sitting, drawn now and then, and the resident memory after each. The targets are
 /// 250 MB, and that it does not grow after the first hour.
 void tenHoursOfPlay(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("brinkfall-hours-{}", getpid());
-    for ([[maybe_unused]] auto run : state) {
-        try {
-            Bot bot({.dataDir = folder});
-            double first = 0;
-            for (int hour = 1; hour <= hours; ++hour) {
-                while (bot.secondsPlayed() < hour * 3600.0) {
-                    bot.playSensibly(secondsBetweenDrawings);
-                    bot.player().draw(Renderer::Pictures::All);
-                }
-                const double resident = residentMB();
-                first = hour == 1 ? resident : first;
-                state.counters[fmt::format("MB_after_{:02}h", hour)] = resident;
+    playInFreshFolder(state, "hours", [&state](const std::filesystem::path& folder) {
+        Bot bot({.dataDir = folder});
+        double first = 0;
+        for (int hour = 1; hour <= hours; ++hour) {
+            while (bot.secondsPlayed() < hour * 3600.0) {
+                bot.playSensibly(secondsBetweenDrawings);
+                bot.player().draw(Renderer::Pictures::All);
             }
-            state.counters["growth_MB"] = residentMB() - first;
-            state.counters["peak_MB"] = peakResidentMB();
-            const PlayState played = bot.state();
-            state.counters["tray_share"] = double(played.won) / std::max(1, played.won + played.lost);
-        } catch (const std::runtime_error& error) {
-            state.SkipWithError(error.what());
+            const double resident = residentMB();
+            first = hour == 1 ? resident : first;
+            state.counters[fmt::format("MB_after_{:02}h", hour)] = resident;
         }
-    }
-    std::filesystem::remove_all(folder);
+        state.counters["growth_MB"] = residentMB() - first;
+        state.counters["peak_MB"] = peakResidentMB();
+        state.counters["tray_share"] = trayShare(bot.state());
+    });
 }
 BENCHMARK(tenHoursOfPlay)->Iterations(1)->Unit(benchmark::kSecond);
 

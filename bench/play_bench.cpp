@@ -1,10 +1,11 @@
+#include "bot_runs.h"
 #include "soak/bot.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 
 namespace brinkfall {
 namespace {
@@ -15,29 +16,23 @@ constexpr double patience = 300;
 /// A new player's way to the first level, in seconds of play. The targets are a first win within a few seconds, the
 /// level in well under a minute without running out, and some four in five of what leaves the table in the tray.
 void aNewPlayersFirstLevel(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("brinkfall-new-{}", getpid());
-    for ([[maybe_unused]] auto run : state) {
-        try {
-            Bot bot({.dataDir = folder, .seed = std::uint64_t(state.range(0))});
-            double firstWin = 0;
-            int lowestBank = bot.state().counters;
-            while (bot.state().level == 0 && bot.secondsPlayed() < patience) {
-                bot.playSensibly(step);
-                const PlayState now = bot.state();
-                firstWin = firstWin == 0 && now.won > 0 ? bot.secondsPlayed() : firstWin;
-                lowestBank = now.started ? std::min(lowestBank, now.counters) : lowestBank;
-            }
+    playInFreshFolder(state, "new", [&state](const std::filesystem::path& folder) {
+        Bot bot({.dataDir = folder, .seed = std::uint64_t(state.range(0))});
+        double firstWin = 0;
+        int lowestBank = bot.state().counters;
+        while (bot.state().level == 0 && bot.secondsPlayed() < patience) {
+            bot.playSensibly(step);
             const PlayState now = bot.state();
-            state.counters["first_win_s"] = firstWin;
-            state.counters["first_level_s"] = bot.secondsPlayed();
-            state.counters["lowest_bank"] = lowestBank;
-            state.counters["pieces"] = now.pieces;
-            state.counters["tray_share"] = double(now.won) / std::max(1, now.won + now.lost);
-        } catch (const std::runtime_error& error) {
-            state.SkipWithError(error.what());
+            firstWin = firstWin == 0 && now.won > 0 ? bot.secondsPlayed() : firstWin;
+            lowestBank = now.started ? std::min(lowestBank, now.counters) : lowestBank;
         }
-        std::filesystem::remove_all(folder);
-    }
+        const PlayState now = bot.state();
+        state.counters["first_win_s"] = firstWin;
+        state.counters["first_level_s"] = bot.secondsPlayed();
+        state.counters["lowest_bank"] = lowestBank;
+        state.counters["pieces"] = now.pieces;
+        state.counters["tray_share"] = trayShare(now);
+    });
 }
 BENCHMARK(aNewPlayersFirstLevel)->ArgName("seed")->DenseRange(1, 3)->Iterations(1)->Unit(benchmark::kSecond);
 
