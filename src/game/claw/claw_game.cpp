@@ -7,6 +7,7 @@
 #include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
+#include "game/kit/format.h"
 #include "game/kit/piece_pictures.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
@@ -100,8 +101,8 @@ void GarraSystem::pay(const ClawSlot& slot) {
     view_->mensajeCounterPrendido.root.active = slot.lit;
     view_->mensajeCounterApagado.root.active = !slot.lit;
     const PrizeMessage& message = slot.lit ? view_->mensajeCounterPrendido : view_->mensajeCounterApagado;
-    message.amount.text = fmt::format("+{}", amount);
-    message.caption.text = amount == 1 ? "Counter" : "Counters";
+    message.amount.text = "+" + withThousands(amount);
+    message.caption.text = nounFor(amount, "Counter", "Counters");
     message.root.animation.play();
     if (!slot.lit)
         return;
