@@ -14,18 +14,25 @@ namespace {
 
 constexpr float hammerPrizeSeconds = 2.383f;
 
-CanvasWheels::PrizeDisplay addDisplay(WheelPrize prize, std::string caption) {
-    const PrizeMessage message = addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, 1), std::move(caption));
+CanvasWheels::PrizeDisplay addDisplay(WheelPrize prize, std::string_view one, std::string_view many) {
+    const PrizeMessage message = addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, 1), std::string(many));
     // Low enough to leave the winning segment in view.
     message.root.position.y = 170;
-    return {&message.root, &message.icon, &message.amount, [message](float seconds) { lastFor(message, seconds); }};
+    return {&message.root, &message.icon, &message.amount, &message.caption, one, many, [message](float seconds) {
+                lastFor(message, seconds);
+            }};
 }
 
 } // namespace
 
 void CanvasWheels::PrizeDisplay::play(const WheelRow& row, float seconds) const {
     icon->picture = prizePicture(row.prize, row.experiencia);
-    amount->text = row.experiencia > 1 ? "+" + std::to_string(row.experiencia) : "";
+    // Hammers show the amount alone, and always; the other prizes a gain, and none for a single piece.
+    if (row.prize == WheelPrize::Hammers)
+        amount->text = withThousands(row.experiencia);
+    else
+        amount->text = row.experiencia > 1 ? "+" + withThousands(row.experiencia) : "";
+    caption->text = nounFor(row.experiencia, one, many);
     lastFor(seconds);
     root->animation.play();
 }
@@ -81,13 +88,13 @@ void CanvasWheels::buildPayToPlayPanel() {
 }
 
 void CanvasWheels::buildPrizeDisplays() {
-    premioCounter = addDisplay(WheelPrize::Counters, "Counters");
-    premioTip = addDisplay(WheelPrize::Tips, "Tips");
-    premioSilver = addDisplay(WheelPrize::Silver, "Silver Counters");
-    premioGiantCounter = addDisplay(WheelPrize::Surge, "Surge dropper");
-    spinner_bulldozer = addDisplay(WheelPrize::Bulldozer, "Bulldozer");
-    spinner_bouncer = addDisplay(WheelPrize::Bouncer, "Bouncer builder");
-    spinnerHammerAnimation = addDisplay(WheelPrize::Hammers, "Hammers");
+    premioCounter = addDisplay(WheelPrize::Counters, "Counter", "Counters");
+    premioTip = addDisplay(WheelPrize::Tips, "Tip", "Tips");
+    premioSilver = addDisplay(WheelPrize::Silver, "Silver Counter", "Silver Counters");
+    premioGiantCounter = addDisplay(WheelPrize::Surge, "Surge dropper", "Surge droppers");
+    spinner_bulldozer = addDisplay(WheelPrize::Bulldozer, "Bulldozer", "Bulldozers");
+    spinner_bouncer = addDisplay(WheelPrize::Bouncer, "Bouncer builder", "Bouncer builders");
+    spinnerHammerAnimation = addDisplay(WheelPrize::Hammers, "Hammer", "Hammers");
 }
 
 void CanvasWheels::showWheelPrize(const WheelRow& row, float seconds) const {
