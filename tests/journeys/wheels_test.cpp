@@ -253,6 +253,9 @@ TEST_F(Wheels, TheDailySpinnerGreetsFirstAndBringsItsOverlayWithTheSwipe) {
     EXPECT_TRUE(sees("A GIFT FOR YOU"));
     EXPECT_FALSE(sees("DAILY SPIN"));
     swipe();
+    EXPECT_TRUE(sees("DAILY SPIN"));
+    // The greeting turns over into the overlay's title.
+    wait(0.25);
     EXPECT_FALSE(sees("A GIFT FOR YOU"));
     EXPECT_TRUE(sees("DAILY SPIN"));
 }

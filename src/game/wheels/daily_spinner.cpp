@@ -136,8 +136,8 @@ void DailySpinnerSystem::StartGame(bool fromButton) {
 }
 
 void DailySpinnerSystem::onSwipe() {
+    // The greeting gives way to the overlay's title.
     canvas().OpenDailySpinnerInterfaz();
-    canvas().dailySpinTitle->active = false;
     _Firebaseevento.Evento(events::dailySpinner, "Normal");
 }
 

@@ -13,6 +13,10 @@ namespace brinkfall {
 namespace {
 
 constexpr float hammerPrizeSeconds = 2.383f;
+// The greeting turns over like a sign to show the overlay's title on its back.
+constexpr std::string_view turnAwayClip = "turnAway";
+constexpr std::string_view turnToClip = "turnTo";
+constexpr float halfTurn = 0.18f;
 
 CanvasWheels::PrizeDisplay addDisplay(WheelPrize prize, std::string_view one, std::string_view many) {
     const PrizeMessage message = addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, 1), std::string(many));
@@ -48,7 +52,17 @@ void CanvasWheels::buildWheelPanels() {
     dailySpinTitle =
         &addRibbon(layer(Layer::SideGames), Place::top(0, 290, 900, 225), "A GIFT FOR YOU", Hue::Gold).root;
     dailySpinTitle->active = false;
-    playOnShow(*dailySpinTitle, springIn(*dailySpinTitle, 0.6f));
+    playOnShow(*dailySpinTitle, springIn(*dailySpinTitle, 0.6f).track(dailySpinTitle->stretch.y, {{0, 1}}));
+    dailySpinTitle->animation.add(
+        turnAwayClip,
+        Clip(halfTurn).track(dailySpinTitle->stretch.y, {{0, 1}, {halfTurn, 0, Ease::InQuad}}).at(halfTurn, [this] {
+            dailySpinTitle->active = false;
+        }));
+    Widget& overlayTitle = dailySpinnerPanel->bar.title.root;
+    overlayTitle.animation.add(
+        turnToClip, Clip(halfTurn + 0.3f)
+                        .track(overlayTitle.scale, {{0, 1}})
+                        .track(overlayTitle.stretch.y, {{0, 0}, {halfTurn, 0}, {halfTurn + 0.3f, 1, Ease::OutBack}}));
 
     proSpinnerPanel = addWheelPanel("PRO SPINNER", Hue::Purple, "The biggest prizes on the pier");
     buildPayToPlayPanel();
@@ -125,6 +139,10 @@ void CanvasWheels::OpenSpinnerInterfaz() const {
 
 void CanvasWheels::OpenDailySpinnerInterfaz() const {
     dailySpinnerPanel->show(true);
+    if (!dailySpinTitle->active)
+        return;
+    dailySpinTitle->animation.play(turnAwayClip);
+    dailySpinnerPanel->bar.title.root.animation.play(turnToClip);
 }
 
 void CanvasWheels::OpenProSpinnerInterfaz() const {
