@@ -26,7 +26,7 @@ TEST(PopOnView, ItsWordsStandOutFromTheFeltBehindThem) {
     float worst = 100;
     // Down the felt in the middle, clear of the brass frame.
     for (int y = panel.size.y / 10; y < panel.size.y * 9 / 10; ++y) {
-        const glm::u8vec4 pixel = panel.pixels[size_t(y * panel.size.x + panel.size.x / 2)];
+        const glm::u8vec4 pixel = panel.pixels[size_t(y) * size_t(panel.size.x) + size_t(panel.size.x / 2)];
         const Color felt = Color(pixel) / 255.f;
         for (const TextStyle& style : {PopOnView::titleStyle, PopOnView::bonusStyle})
             worst = std::min(worst, contrast(style.color, felt));
