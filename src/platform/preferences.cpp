@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -145,13 +146,16 @@ bool Preferences::write(bool sync) {
     } catch (const std::runtime_error& error) {
         if (!std::exchange(failing_, true)) {
             logError("The game could not be saved: {}", error.what());
-            notices_.emplace_back(cannotSaveNotice);
+            if (std::ranges::find(notices_, cannotSaveNotice) == notices_.end())
+                notices_.emplace_back(cannotSaveNotice);
         }
         commitsUntilRetry_ = commitsBetweenRetries;
         return false;
     }
     changes_.clear();
-    failing_ = false;
+    // A nearly full disk takes some commits and refuses the next; only one that reached the disk ends the failure.
+    if (sync)
+        failing_ = false;
     commitsUntilRetry_ = 0;
     return true;
 }

@@ -75,6 +75,7 @@ private:
     StoredValues values_;
     StoredChanges changes_;
     std::vector<std::string> notices_;
+    /// From a failed write until a synced one succeeds; the player is told once in that time.
     bool failing_ = false;
     int commitsUntilRetry_ = 0;
 };

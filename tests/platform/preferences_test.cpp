@@ -19,6 +19,19 @@ struct RecordingStore : PreferenceStore {
     std::vector<StoredChanges>& commits;
 };
 
+/// A disk that is nearly full: while `full`, every synced write fails and so does every other one.
+struct NearlyFullStore : PreferenceStore {
+    explicit NearlyFullStore(const bool& full) : full(full) {}
+    Contents load() override { return {}; }
+    void write(const StoredChanges&, bool sync) override {
+        if (full && (sync || ++writes % 2 == 0))
+            throw std::runtime_error("database or disk is full");
+    }
+
+    const bool& full;
+    int writes = 0;
+};
+
 struct PreferencesTest : testing::Test {
     Preferences load(StoredValues values) { return Preferences(std::make_unique<RecordingStore>(values, commits)); }
 
@@ -60,6 +73,38 @@ TEST_F(PreferencesTest, ACommitCarriesOnlyWhatChanged) {
     prefs.commit();
     prefs.commit();
     EXPECT_THAT(commits, ElementsAre(StoredChanges{{"same", 1}, {"text", std::nullopt}}));
+}
+
+TEST_F(PreferencesTest, ASpellOfFailedWritesIsToldOnceAndEndsOnlyWithASyncedOne) {
+    bool full = true;
+    Preferences prefs(std::make_unique<NearlyFullStore>(full));
+    const auto playFor = [&prefs](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            prefs.setInt("frame", frame);
+            prefs.commit();
+        }
+    };
+    const auto notices = [&prefs] {
+        int count = 0;
+        while (prefs.takeNotice())
+            ++count;
+        return count;
+    };
+    playFor(1800);
+    EXPECT_FALSE(prefs.commitAndSync());
+    EXPECT_EQ(notices(), 1);
+
+    full = false;
+    playFor(60);
+    full = true;
+    playFor(1800);
+    EXPECT_EQ(notices(), 0);
+
+    full = false;
+    EXPECT_TRUE(prefs.commitAndSync());
+    full = true;
+    playFor(1800);
+    EXPECT_EQ(notices(), 1);
 }
 
 } // namespace
