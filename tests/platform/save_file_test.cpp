@@ -1,5 +1,7 @@
 #include "platform/desktop/save_file.h"
 
+#include "platform/desktop/sqlite.h"
+#include "platform/files.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -114,9 +116,13 @@ TEST_F(SaveFileTest, EachDamagedSaveIsKeptAndTheLastGoodCopyTakesItsPlace) {
         EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("last good copy")));
         prefs.setInt("tips", ++round);
     }
-    for (size_t i = 0; i < damages.size(); ++i)
-        EXPECT_TRUE(folder.read(fmt::format("save.db.damaged-{}", i + 1)) == damages[i]) << i;
+    for (size_t i = 0; i < damages.size(); ++i) {
+        const std::string damaged = folder.file(fmt::format("save.db.damaged-{}", i + 1));
+        EXPECT_TRUE(folder.read(fs::path(damaged).filename()) == damages[i]) << i;
+        EXPECT_FALSE(fileExists(damaged + "-wal") || fileExists(damaged + "-shm")) << i;
+    }
     EXPECT_EQ(open().getInt("tips"), round);
+    EXPECT_FALSE(fileExists(folder.file("save.db.backup-wal")) || fileExists(folder.file("save.db.backup-shm")));
 }
 
 /// One page of a database without tables, whose list of free pages points past its end.
@@ -195,6 +201,50 @@ TEST_F(SaveFileTest, AReadOnlyFolderStillLoadsAndSavesOnceItIsWritable) {
         EXPECT_TRUE(prefs.commitAndSync());
     }
     EXPECT_EQ(open().getInt("tips"), 6);
+}
+
+/// A save whose last commit, "tips" 2, is only in the log, with no index of the log beside it; as a kill leaves it on a
+/// disk that was then mounted read-only, or copied without the index.
+void leaveUnindexedLog(const TempFolder& folder) {
+    const TempFolder writing;
+    Preferences(std::make_unique<SaveFile>(writing.path())).setInt("tips", 1);
+    Database keeper(writing.file("save.db"));
+    keeper.execute("PRAGMA wal_autocheckpoint = 0; UPDATE prefs SET value = 2 WHERE key = 'tips'");
+    for (const char* name : {"save.db", "save.db-wal"})
+        fs::copy_file(writing.file(name), folder.file(name));
+}
+
+TEST_F(SaveFileTest, AReadOnlyFolderWithAnUnindexedLogLoadsTheLastCommit) {
+    leaveUnindexedLog(folder);
+    {
+        const ReadOnlyFolder readOnly(folder);
+        if (readOnly.refused())
+            GTEST_SKIP() << "This root cannot give up its rights";
+        Preferences prefs = open();
+        EXPECT_EQ(prefs.getInt("tips"), 2);
+        EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+    }
+    EXPECT_EQ(open().getInt("tips"), 2);
+}
+
+TEST_F(SaveFileTest, AnOlderStateThatWasLoadedIsToldAndNeverStoredOverTheNewer) {
+    leaveUnindexedLog(folder);
+    {
+        std::optional<ReadOnlyFolder> readOnly(folder);
+        if (readOnly->refused())
+            GTEST_SKIP() << "This root cannot give up its rights";
+        // With nowhere to copy the save to, only the file without its log can be read.
+        const char* temporary = std::getenv("TMPDIR");
+        setenv("TMPDIR", "/nonexistent", 1);
+        Preferences prefs = open();
+        temporary ? setenv("TMPDIR", temporary, 1) : unsetenv("TMPDIR");
+        EXPECT_EQ(prefs.getInt("tips"), 1);
+        EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("older")));
+        prefs.setInt("tips", 3);
+        readOnly.reset();
+        EXPECT_FALSE(prefs.commitAndSync());
+    }
+    EXPECT_EQ(open().getInt("tips"), 2);
 }
 
 TEST_F(SaveFileTest, ASecondGameOnTheSameFolderIsRefused) {

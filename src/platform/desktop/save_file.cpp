@@ -1,6 +1,7 @@
 #include "platform/desktop/save_file.h"
 
 #include "engine/core/log.h"
+#include "platform/desktop/save_reading.h"
 #include "platform/desktop/sqlite.h"
 #include "platform/files.h"
 
@@ -13,49 +14,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto restoredNotice = "Your save was damaged, so the last good copy was loaded. The damaged file was kept.";
+constexpr auto olderNotice = "Your save could only be read in part, so an older state of your game was loaded. "
+                             "It will not be saved, so that the newer one is kept.";
 constexpr auto newGameNotice = "Your save was damaged and there was no good copy, so a new game was started. "
                                "The damaged file was kept.";
-
-bool isIntact(Database& database) {
-    Statement check(database, "PRAGMA quick_check(1)");
-    return check.step() && check.column(0) == StoredValue("ok");
-}
-
-bool isBlank(const std::string& file) {
-    try {
-        // A damaged file may hold no tables either, and it must not be written into.
-        Database database(file, Database::Access::ReadOnly);
-        return isIntact(database) && !Statement(database, "SELECT 1 FROM sqlite_schema").step();
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-}
-
-StoredValues readValues(Database& database) {
-    StoredValues values;
-    Statement rows(database, "SELECT CAST(key AS TEXT), value FROM prefs WHERE key IS NOT NULL");
-    while (rows.step()) {
-        const auto key = std::get<std::string>(*rows.column(0));
-        if (auto value = rows.column(1))
-            values.emplace(key, std::move(*value));
-        else
-            logWarning("Saved \"{}\" has no value; using its default", key);
-    }
-    return values;
-}
-
-/// Never changes the file, whatever it holds.
-std::optional<StoredValues> tryToRead(const std::string& file) {
-    for (const auto access : {Database::Access::ReadOnly, Database::Access::Immutable}) {
-        try {
-            if (Database database(file, access); isIntact(database))
-                return readValues(database);
-        } catch (const std::runtime_error& error) {
-            logDebug("Reading {}: {}", file, error.what());
-        }
-    }
-    return std::nullopt;
-}
 
 void moveAside(const std::string& file) {
     std::string aside;
@@ -113,19 +75,25 @@ SaveFile::~SaveFile() {
 
 PreferenceStore::Contents SaveFile::load() {
     Contents contents;
-    if (auto saved = tryToRead(file_)) {
-        contents.values = std::move(*saved);
+    if (auto saved = readSave(file_)) {
+        contents.values = std::move(saved->values);
+        if (saved->mayBeOlder) {
+            contents.notice = olderNotice;
+            newerOnDisk_ = true;
+        }
     } else if (fileExists(file_)) {
-        if (auto copy = tryToRead(backup_)) {
-            contents = {std::move(*copy), restoredNotice};
+        if (auto copy = readSave(backup_)) {
+            contents = {std::move(copy->values), restoredNotice};
             repair_ = Repair::RestoreBackup;
-        } else if (!isBlank(file_)) { // A blank one is what a kill during the very first start leaves.
+        } else if (!isBlankDatabase(file_)) { // A blank one is what a kill during the very first start leaves.
             contents.notice = newGameNotice;
             repair_ = Repair::StartAfresh;
         }
     }
     if (contents.notice)
         logWarning("{}: {}", file_, *contents.notice);
+    if (newerOnDisk_)
+        return contents;
 
     try {
         connect();
@@ -139,6 +107,8 @@ PreferenceStore::Contents SaveFile::load() {
 }
 
 void SaveFile::write(const StoredChanges& changes, bool sync) {
+    if (newerOnDisk_)
+        throw std::runtime_error("the save on the disk is newer than the game that was loaded");
     try {
         if (!connection_)
             connect();

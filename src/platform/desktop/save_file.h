@@ -34,6 +34,8 @@ private:
     std::string file_;
     std::string backup_;
     Repair repair_ = Repair::None;
+    /// What was loaded may be older than the save, which must then not be written over.
+    bool newerOnDisk_ = false;
     std::unique_ptr<Connection> connection_;
 };
 
