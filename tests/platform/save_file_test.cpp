@@ -125,6 +125,59 @@ TEST_F(SaveFileTest, EachDamagedSaveIsKeptAndTheLastGoodCopyTakesItsPlace) {
     EXPECT_FALSE(fileExists(folder.file("save.db.backup-wal")) || fileExists(folder.file("save.db.backup-shm")));
 }
 
+/// The Tips in a copy of a save, or -1.
+int tipsIn(const std::string& file) {
+    const TempFolder copy;
+    fs::copy_file(file, copy.file("save.db"));
+    return Preferences(std::make_unique<SaveFile>(copy.path())).getInt("tips", -1);
+}
+
+// Each state that a kill can leave while a damaged or missing save is replaced by its copy, and while that is renewed.
+TEST_F(SaveFileTest, AKillAtAnyStepOfTheRepairLeavesTheGoodGame) {
+    open().setInt("tips", 7);
+    const std::string good = folder.read("save.db.backup");
+    const std::string damage = "not a database";
+    const auto remove = [this](const char* name) { fs::remove(folder.file(name)); };
+    const struct {
+        std::function<void()> leave;
+        bool told;
+    } states[] = {
+        {[&] { folder.write("save.db", damage); }, true},
+        {[&] {
+             folder.write("save.db", damage);
+             folder.write("save.db.damaged-1-wal", "");
+         },
+         true},
+        {[&] {
+             folder.write("save.db.damaged-1", damage);
+             remove("save.db");
+         },
+         true},
+        {[&] {
+             remove("save.db");
+             folder.write("save.db.restoring", good.substr(0, 1000));
+         },
+         true},
+        {[&] { folder.write("save.db.backup.new", good.substr(0, 1000)); }, false},
+        {[&] {
+             folder.write("save.db.backup.new", good);
+             remove("save.db.backup");
+         },
+         false},
+    };
+    int state = 0;
+    for (const auto& [leave, told] : states) {
+        SCOPED_TRACE(state++);
+        leave();
+        for (int start = 0; start < 2; ++start) {
+            Preferences prefs = open();
+            EXPECT_EQ(prefs.getInt("tips"), 7);
+            EXPECT_EQ(prefs.takeNotice().has_value(), told && start == 0);
+        }
+        EXPECT_EQ(tipsIn(folder.file("save.db.backup")), 7);
+    }
+}
+
 /// One page of a database without tables, whose list of free pages points past its end.
 std::string tablelessButDamaged() {
     std::string page(512, '\0');

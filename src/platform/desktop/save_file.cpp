@@ -5,8 +5,12 @@
 #include "platform/desktop/sqlite.h"
 #include "platform/files.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace brinkfall {
 namespace {
@@ -14,10 +18,24 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto restoredNotice = "Your save was damaged, so the last good copy was loaded. The damaged file was kept.";
+constexpr auto missingNotice = "Your save could not be found, so the last good copy was loaded.";
 constexpr auto olderNotice = "Your save could only be read in part, so an older state of your game was loaded. "
                              "It will not be saved, so that the newer one is kept.";
 constexpr auto newGameNotice = "Your save was damaged and there was no good copy, so a new game was started. "
                                "The damaged file was kept.";
+
+/// Waits until the file, or a folder's list of names, is on the disk itself.
+void syncToDisk(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // EINVAL: a file system that cannot sync such a file, and has nothing to wait for.
+    if (descriptor < 0 || (fsync(descriptor) != 0 && errno != EINVAL)) {
+        const int error = errno;
+        if (descriptor >= 0)
+            close(descriptor);
+        throw std::runtime_error(fmt::format("{} cannot be synced: {}", path, std::strerror(error)));
+    }
+    close(descriptor);
+}
 
 void moveAside(const std::string& file) {
     std::string aside;
@@ -28,6 +46,14 @@ void moveAside(const std::string& file) {
         if (fileExists(file + suffix))
             fs::rename(file + suffix, aside + suffix);
     }
+}
+
+/// Puts a copy of `from` in the place of `to`, whole or not at all.
+void copyInPlace(const std::string& from, const std::string& to) {
+    const std::string unfinished = to + ".restoring";
+    fs::copy_file(from, unfinished, fs::copy_options::overwrite_existing);
+    syncToDisk(unfinished);
+    fs::rename(unfinished, to);
 }
 
 Database openForWriting(const std::string& file) {
@@ -66,7 +92,8 @@ struct SaveFile::Connection {
     Statement erase{database, "DELETE FROM prefs WHERE key = ?"};
 };
 
-SaveFile::SaveFile(const std::string& folder) : lock_(folder), file_(folder + "/save.db"), backup_(file_ + ".backup") {}
+SaveFile::SaveFile(const std::string& folder)
+    : lock_(folder), folder_(folder), file_(folder + "/save.db"), backup_(file_ + ".backup") {}
 
 SaveFile::~SaveFile() {
     if (connection_)
@@ -75,20 +102,21 @@ SaveFile::~SaveFile() {
 
 PreferenceStore::Contents SaveFile::load() {
     Contents contents;
+    const bool saveExists = fileExists(file_);
     if (auto saved = readSave(file_)) {
         contents.values = std::move(saved->values);
         if (saved->mayBeOlder) {
             contents.notice = olderNotice;
             newerOnDisk_ = true;
         }
-    } else if (fileExists(file_)) {
-        if (auto copy = readSave(backup_)) {
-            contents = {std::move(copy->values), restoredNotice};
-            repair_ = Repair::RestoreBackup;
-        } else if (!isBlankDatabase(file_)) { // A blank one is what a kill during the very first start leaves.
-            contents.notice = newGameNotice;
-            repair_ = Repair::StartAfresh;
-        }
+    } else if (auto copy = readSave(backup_); copy && (saveExists || !copy->values.empty())) {
+        // A kill between moving a damaged save aside and putting the copy in its place leaves no save at all.
+        contents = {std::move(copy->values), saveExists ? restoredNotice : missingNotice};
+        repair_ = Repair::RestoreBackup;
+    } else if (saveExists &&
+               !isBlankDatabase(file_)) { // A blank one is what a kill during the very first start leaves.
+        contents.notice = newGameNotice;
+        repair_ = Repair::StartAfresh;
     }
     if (contents.notice)
         logWarning("{}: {}", file_, *contents.notice);
@@ -130,11 +158,17 @@ void SaveFile::connect() {
     connection_ = std::make_unique<Connection>(file_);
 }
 
+// Each step leaves files from which the next start loads the same game: the damaged save, then no save, stands beside
+// the copy until a whole copy has taken its place.
 void SaveFile::repairFiles() {
-    if (repair_ != Repair::None)
-        moveAside(file_);
-    if (repair_ == Repair::RestoreBackup)
-        fs::rename(backup_, file_);
+    if (repair_ == Repair::None)
+        return;
+    moveAside(file_);
+    syncToDisk(folder_);
+    if (repair_ == Repair::RestoreBackup) {
+        copyInPlace(backup_, file_);
+        syncToDisk(folder_);
+    }
     repair_ = Repair::None;
 }
 
@@ -143,7 +177,9 @@ void SaveFile::renewBackup() {
     try {
         fs::remove(unfinished);
         Statement(connection_->database, "VACUUM INTO ?").run({unfinished});
+        syncToDisk(unfinished);
         fs::rename(unfinished, backup_);
+        syncToDisk(folder_);
     } catch (const std::runtime_error& error) {
         logWarning("{} could not be renewed: {}", backup_, error.what());
         std::error_code ignored;
