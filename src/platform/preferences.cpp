@@ -54,7 +54,11 @@ int Preferences::getInt(std::string_view key, int fallback, int min, int max) co
     if (const auto number = asNumber(*value);
         number && *number >= min && *number <= max && *number == std::trunc(*number))
         return static_cast<int>(*number);
-    logWarning("Saved \"{}\" is not a whole number from {} to {}; using {}", key, min, max, fallback);
+    // A fallback outside the range tells the caller that there is no value, and the caller decides what to use.
+    if (fallback < min || fallback > max)
+        logWarning("Saved \"{}\" is not a whole number from {} to {}, and is not used", key, min, max);
+    else
+        logWarning("Saved \"{}\" is not a whole number from {} to {}; using {}", key, min, max, fallback);
     return fallback;
 }
 

@@ -7,8 +7,10 @@
 namespace brinkfall {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 struct RecordingStore : PreferenceStore {
     RecordingStore(StoredValues values, std::vector<StoredChanges>& commits) : values(values), commits(commits) {}
@@ -45,6 +47,9 @@ TEST_F(PreferencesTest, AValueThatCannotBeReadFallsBackWithAWarningThatNamesItsK
         EXPECT_EQ(prefs.getInt(key, 7, 0, 100), 7) << key;
         EXPECT_THAT(warnings.take(), HasSubstr(key));
     }
+    // A fallback outside the range is no value that the caller will use.
+    EXPECT_EQ(prefs.getInt("low", -1, 0, 100), -1);
+    EXPECT_THAT(warnings.take(), AllOf(HasSubstr("low"), HasSubstr("not used"), Not(HasSubstr("-1"))));
     EXPECT_EQ(prefs.getInt("huge", 7), 7);
     EXPECT_EQ(prefs.getFloat("nan", 7), 7);
     EXPECT_EQ(prefs.getString("low", "none"), "none");
