@@ -44,6 +44,8 @@ public:
     ~Preferences();
 
     bool has(std::string_view key) const;
+    /// As stored, or nothing for a missing key.
+    const StoredValue* find(std::string_view key) const;
     int getInt(std::string_view key, int fallback = 0) const;
     int getInt(std::string_view key, int fallback, int min, int max) const;
     float getFloat(std::string_view key, float fallback = 0) const;
@@ -67,7 +69,6 @@ public:
     std::optional<std::string> takeNotice();
 
 private:
-    const StoredValue* find(std::string_view key) const;
     void set(std::string_view key, StoredValue value);
     bool write(bool sync);
 
