@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr auto restoredNotice = "Your save was damaged, so the last good copy was loaded. The damaged file was kept.";
 constexpr auto missingNotice = "Your save could not be found, so the last good copy was loaded.";
 constexpr auto olderNotice = "Your save could only be read in part, so an older state of your game was loaded. "
-                             "It will not be saved, so that the newer one is kept.";
+                             "Nothing is saved over the newer one until the game starts again.";
 constexpr auto newGameNotice = "Your save was damaged and there was no good copy, so a new game was started. "
                                "The damaged file was kept.";
 
