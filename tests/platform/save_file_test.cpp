@@ -267,17 +267,36 @@ void leaveUnindexedLog(const TempFolder& folder) {
         fs::copy_file(writing.file(name), folder.file(name));
 }
 
-TEST_F(SaveFileTest, AReadOnlyFolderWithAnUnindexedLogLoadsTheLastCommit) {
-    leaveUnindexedLog(folder);
-    {
-        const ReadOnlyFolder readOnly(folder);
-        if (readOnly.refused())
-            GTEST_SKIP() << "This root cannot give up its rights";
-        Preferences prefs = open();
-        EXPECT_EQ(prefs.getInt("tips"), 2);
-        EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+/// Nothing can be copied to the temporary folder while it lives.
+class NoTemporaryFolder {
+public:
+    NoTemporaryFolder() { setenv("TMPDIR", "/nonexistent", 1); }
+    ~NoTemporaryFolder() { before_ ? setenv("TMPDIR", before_->c_str(), 1) : unsetenv("TMPDIR"); }
+
+private:
+    std::optional<std::string> before_ =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+};
+
+TEST_F(SaveFileTest, AnUnindexedLogIsReadInAReadOnlyFolderOrWithoutRoomForACopy) {
+    for (const bool readOnly : {true, false}) {
+        const TempFolder place;
+        leaveUnindexedLog(place);
+        {
+            std::optional<ReadOnlyFolder> unwritable;
+            std::optional<NoTemporaryFolder> noRoom;
+            if (readOnly)
+                unwritable.emplace(place);
+            else
+                noRoom.emplace();
+            if (unwritable && unwritable->refused())
+                GTEST_SKIP() << "This root cannot give up its rights";
+            Preferences prefs(std::make_unique<SaveFile>(place.path()));
+            EXPECT_EQ(prefs.getInt("tips"), 2) << readOnly;
+            EXPECT_EQ(prefs.takeNotice(), std::nullopt) << readOnly;
+        }
+        EXPECT_EQ(Preferences(std::make_unique<SaveFile>(place.path())).getInt("tips"), 2) << readOnly;
     }
-    EXPECT_EQ(open().getInt("tips"), 2);
 }
 
 TEST_F(SaveFileTest, AnOlderStateThatWasLoadedIsToldAndNeverStoredOverTheNewer) {
@@ -286,11 +305,9 @@ TEST_F(SaveFileTest, AnOlderStateThatWasLoadedIsToldAndNeverStoredOverTheNewer) 
         std::optional<ReadOnlyFolder> readOnly(folder);
         if (readOnly->refused())
             GTEST_SKIP() << "This root cannot give up its rights";
-        // With nowhere to copy the save to, only the file without its log can be read.
-        const char* temporary = std::getenv("TMPDIR");
-        setenv("TMPDIR", "/nonexistent", 1);
+        std::optional<NoTemporaryFolder> noRoom(std::in_place);
         Preferences prefs = open();
-        temporary ? setenv("TMPDIR", temporary, 1) : unsetenv("TMPDIR");
+        noRoom.reset();
         EXPECT_EQ(prefs.getInt("tips"), 1);
         EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("older")));
         prefs.setInt("tips", 3);

@@ -74,11 +74,13 @@ ReadResult<Use> readQuietly(const std::string& file, const Use& use, bool& mayBe
     }
     try {
         const PrivateCopy copy(file);
-        if (auto result = tryToUse(copy.file(), Database::Access::ReadOnly, use))
-            return result;
+        return tryToUse(copy.file(), Database::Access::ReadOnly, use);
     } catch (const std::runtime_error& error) {
         logWarning("{} could not be copied to read its log: {}", file, error.what());
     }
+    // Where the folder can be written, an index beside the file does less harm than an older state.
+    if (auto result = tryToUse(file, Database::Access::ReadOnly, use))
+        return result;
     auto result = tryToUse(file, Database::Access::Immutable, use);
     mayBeOlder = result.has_value();
     return result;
