@@ -168,6 +168,35 @@ INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledPurchase,
                                     stepNames[size_t(std::get<1>(info.param))];
                          });
 
+class LatePurchase : public Sales, public testing::WithParamInterface<Sale> {};
+
+TEST_P(LatePurchase, LetsThePlayerGoAndIsGrantedOnceWhenItComes) {
+    const Terms terms = termsOf(GetParam());
+    ask(GetParam(), {.lateOrders = true});
+    click("sandboxBuy");
+    if (terms.connecting) {
+        wait(1);
+        EXPECT_TRUE(sees("Connecting..."));
+        EXPECT_FALSE(canClick("panelIA1Close"));
+        wait(20);
+        click("panelIA1Close");
+    }
+    if (GetParam() == Sale::ShopDeal || terms.kiosk)
+        click("botonAtras");
+    waitUntilFree();
+
+    for (int deliveries = 0; deliveries < 2; ++deliveries) {
+        store().fetchPurchases();
+        wait(0.1);
+        expectGranted(GetParam(), 1);
+        EXPECT_FALSE(sees("Purchase Successful!"));
+        EXPECT_TRUE(unconfirmedOrders().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEachSale, LatePurchase, testing::ValuesIn(everySale),
+                         [](const auto& info) { return std::string(termsOf(info.param).name); });
+
 TEST_F(Orders, AreNotConfirmedWhileTheSaveCannotBeWritten) {
     start();
     openShop();
