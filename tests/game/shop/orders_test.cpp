@@ -185,13 +185,14 @@ TEST_P(LatePurchase, LetsThePlayerGoAndIsGrantedOnceWhenItComes) {
         click("botonAtras");
     waitUntilFree();
 
-    for (int deliveries = 0; deliveries < 2; ++deliveries) {
-        store().fetchPurchases();
-        wait(0.1);
-        expectGranted(GetParam(), 1);
-        EXPECT_FALSE(sees("Purchase Successful!"));
-        EXPECT_TRUE(unconfirmedOrders().empty());
-    }
+    EXPECT_EQ(unconfirmedOrders().size(), 1u);
+    // It comes twice before the store hears that it was granted.
+    store().fetchPurchases();
+    store().fetchPurchases();
+    wait(0.1);
+    expectGranted(GetParam(), 1);
+    EXPECT_FALSE(sees("Purchase Successful!"));
+    EXPECT_TRUE(unconfirmedOrders().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(OfEachSale, LatePurchase, testing::ValuesIn(everySale),
