@@ -219,6 +219,28 @@ TEST_F(SaveFileTest, WithoutAGoodCopyADamagedSaveGivesANewGameThatSaves) {
     }
 }
 
+TEST_F(SaveFileTest, ACopyThatCannotBeReadIsKeptAndNeverWrittenOver) {
+    const std::string damagedCopy = "a copy that is not a database";
+    for (const bool saveIsDamaged : {false, true}) {
+        if (saveIsDamaged)
+            folder.write("save.db", "not a database either");
+        folder.write("save.db.backup", damagedCopy);
+        {
+            Preferences prefs = open();
+            EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("new game")));
+            prefs.setInt("tips", 5);
+        }
+        EXPECT_TRUE(folder.read("save.db.backup.damaged-1") == damagedCopy);
+        {
+            Preferences prefs = open();
+            EXPECT_EQ(prefs.getInt("tips"), 5);
+            EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+        }
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+    }
+}
+
 TEST_F(SaveFileTest, AFullDiskIsToldOnceAndTheCommitIsRetried) {
     Preferences prefs = open();
     prefs.setInt("tips", 5);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
+#include <utility>
 
 namespace brinkfall {
 namespace {
@@ -23,6 +24,8 @@ constexpr auto olderNotice = "Your save could only be read in part, so an older 
                              "Nothing is saved over the newer one until the game starts again.";
 constexpr auto newGameNotice = "Your save was damaged and there was no good copy, so a new game was started. "
                                "The damaged file was kept.";
+constexpr auto lostNotice = "Your save could not be found and its copy was damaged, so a new game was started. "
+                            "The damaged copy was kept.";
 
 /// Waits until the file, or a folder's list of names, is on the disk itself.
 void syncToDisk(const std::string& path) {
@@ -109,14 +112,21 @@ PreferenceStore::Contents SaveFile::load() {
             contents.notice = olderNotice;
             newerOnDisk_ = true;
         }
-    } else if (auto copy = readSave(backup_); copy && (saveExists || !copy->values.empty())) {
-        // A kill between moving a damaged save aside and putting the copy in its place leaves no save at all.
-        contents = {std::move(copy->values), saveExists ? restoredNotice : missingNotice};
-        repair_ = Repair::RestoreBackup;
-    } else if (saveExists &&
-               !isBlankDatabase(file_)) { // A blank one is what a kill during the very first start leaves.
-        contents.notice = newGameNotice;
-        repair_ = Repair::StartAfresh;
+    } else {
+        auto copy = readSave(backup_);
+        // A copy that cannot be read may still hold a game that can be mended by hand: no new game may replace it.
+        backupDamaged_ = !copy && fileExists(backup_) && !isBlankDatabase(backup_);
+        if (copy && (saveExists || !copy->values.empty())) {
+            // A kill between moving a damaged save aside and putting the copy in its place leaves no save at all.
+            contents = {std::move(copy->values), saveExists ? restoredNotice : missingNotice};
+            repair_ = Repair::RestoreBackup;
+        } else if (saveExists &&
+                   !isBlankDatabase(file_)) { // A blank one is what a kill during the very first start leaves.
+            contents.notice = newGameNotice;
+            repair_ = Repair::StartAfresh;
+        } else if (backupDamaged_) {
+            contents.notice = lostNotice;
+        }
     }
     if (contents.notice)
         logWarning("{}: {}", file_, *contents.notice);
@@ -161,6 +171,10 @@ void SaveFile::connect() {
 // Each step leaves files from which the next start loads the same game: the damaged save, then no save, stands beside
 // the copy until a whole copy has taken its place.
 void SaveFile::repairFiles() {
+    if (std::exchange(backupDamaged_, false)) {
+        moveAside(backup_);
+        syncToDisk(folder_);
+    }
     if (repair_ == Repair::None)
         return;
     moveAside(file_);
