@@ -5,6 +5,7 @@
 #include "game/machine/table.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/state/estatica.h"
+#include "game/state/services.h"
 #include "game/state/tuning.h"
 
 namespace brinkfall {
@@ -80,6 +81,10 @@ void CoinScript::Destruir() {
     alive = false;
     node.active = false;
     rb.setEnabled(false);
+}
+
+Quat turnedAboutAxis(Quat rotation) {
+    return rotation * glm::angleAxis(rng().range(0.f, 2 * pi), Vec3(0, 0, 1));
 }
 
 CoinScript* pieceOf(const Body& body) {

@@ -47,6 +47,10 @@ public:
     bool b_yaSonoAlCaer = false;                              ///< Its landing has sounded.
 };
 
+/// `rotation`, turned about the disc's own axis by a random amount, so that neighbours show their faces at different
+/// angles. A disc is round about that axis, so the turn changes nothing of how it moves.
+Quat turnedAboutAxis(Quat rotation);
+
 /// The piece that a body belongs to, if any.
 CoinScript* pieceOf(const Body& body);
 

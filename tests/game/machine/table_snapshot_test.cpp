@@ -5,6 +5,8 @@
 namespace brinkfall {
 namespace {
 
+using testing::Each;
+using testing::Ge;
 using testing::HasSubstr;
 
 TEST(PieceRecords, KeepTheirStoredFormAndReadDecimalCommas) {
@@ -38,6 +40,17 @@ TEST(PieceRecords, CaughtOnTheWayDownAreNotPutBack) {
 
 using Snapshot = TableRig;
 
+/// Which quarter of a turn the Counters' faces show, seen from above, by how many show each.
+std::array<int, 4> faceQuarters() {
+    std::array<int, 4> counts{};
+    for (const CoinScript* piece : _Pool.ingameCoins)
+        if (piece->normalCoin()) {
+            const Vec3 across = piece->rb.rotation() * Vec3(1, 0, 0);
+            ++counts.at(size_t(std::floor((std::atan2(across.z, across.x) + pi) / (pi / 2))) % 4);
+        }
+    return counts;
+}
+
 TEST_F(Snapshot, ANewTableStartsWithItsHeap) {
     boot();
     waitUntil([this] { return state().started; });
@@ -61,6 +74,22 @@ TEST_F(Snapshot, TheTableAndTheShakeChargeSurviveARestart) {
     // Had it shaken the table again, everything would have slid.
     EXPECT_LT(glm::distance(pieces[2]->position(), Vec3(6, 1.03f, 3)), 0.01f);
     EXPECT_EQ(machine().actualCountShake, 25);
+}
+
+TEST_F(Snapshot, CountersOfTheFirstHeapLieTurnedEachTheirOwnWay) {
+    open();
+    EXPECT_THAT(faceQuarters(), Each(Ge(5)));
+}
+
+TEST_F(Snapshot, CountersOfAnOldSaveLieTurnedEachTheirOwnWay) {
+    // Before pieces were turned, every record of a save held the same angles.
+    std::string records;
+    for (int i = 0; i < 16; ++i)
+        records += fmt::format("normalCoin|0|none|{}&1.03&{}|90&0&0|0&0&0|False|True;", 4.6f + 0.36f * float(i % 4),
+                               1.2f + 0.36f * float(i / 4));
+    open(pinLevel, {{"gamePhysics", records}});
+    ASSERT_EQ(inPlay(), 16);
+    EXPECT_THAT(faceQuarters(), Each(Ge(1)));
 }
 
 TEST_F(Snapshot, NeverHoldsAScoredPieceNotEvenTheLast) {
