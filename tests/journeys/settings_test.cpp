@@ -4,6 +4,8 @@
 #include "game/state/services.h"
 #include "support/journey.h"
 
+#include <fmt/core.h>
+
 namespace brinkfall {
 namespace {
 
@@ -55,6 +57,34 @@ TEST_F(SettingsJourney, GraphicsSwitchesChangeTheFrame) {
     }
     EXPECT_TRUE(stage().quality.antiAliasing);
     EXPECT_FALSE(stage().quality.shadows);
+}
+
+TEST_F(SettingsJourney, ShadowsDarkenTheBedAroundEachPieceAndLightenNothing) {
+    options.size = {270, 480};
+    std::string pieces;
+    for (int i = 0; i < 20; ++i)
+        pieces += fmt::format("normalCoin|0|none|{}&1.03&{}|90&0&0|0&0&0|True|True;", 4.75f + 0.375f * float(i % 5),
+                              1.7f + 0.375f * float(i / 5));
+    saveVeteran(1, {{"gamePhysics", pieces}});
+    start();
+    wait(1);
+    const auto drawn = [this](bool shadows) {
+        stage().quality.shadows = shadows;
+        return player().draw().capture().pixels;
+    };
+    const auto plain = drawn(false);
+    const auto shaded = drawn(true);
+    const auto brightness = [](glm::u8vec4 pixel) { return int(pixel.r) + pixel.g + pixel.b; };
+    int darker = 0;
+    int lighter = 0;
+    for (size_t i = 0; i < plain.size(); ++i) {
+        const int change = brightness(shaded[i]) - brightness(plain[i]);
+        darker += change < -brightness(plain[i]) / 8;
+        lighter += change > 3;
+    }
+    // Before the shadows were mended they touched a sixth of this.
+    EXPECT_GT(darker, int(plain.size()) / 250);
+    EXPECT_EQ(lighter, 0);
 }
 
 TEST_F(SettingsJourney, LinksSayWhereTheyLeadWhenThereIsNoBrowser) {

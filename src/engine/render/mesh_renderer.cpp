@@ -13,8 +13,10 @@ constexpr int shadowMapSize = 1024;
 Mat4 shadowProjection(const Lighting& lighting) {
     const float radius = std::max(lighting.shadowRadius, 0.01f);
     const Vec3 centre = lighting.shadowCentre;
-    return glm::ortho(-radius, radius, -radius, radius, -3 * radius, 3 * radius) *
-           glm::lookAt(centre, centre - lighting.towardLight, Vec3(0.01f, 0.02f, -1));
+    const Vec3 toward = lighting.towardShadowLight == Vec3(0) ? lighting.towardLight : lighting.towardShadowLight;
+    // A shallow depth range keeps the 16-bit depths fine enough for a coin's thickness.
+    return glm::ortho(-radius, radius, -radius, radius, -1.5f * radius, 1.5f * radius) *
+           glm::lookAt(centre, centre - glm::normalize(toward), Vec3(0.01f, 0.02f, -1));
 }
 
 } // namespace
@@ -74,8 +76,12 @@ void MeshRenderer::drawShadows(std::span<const SceneDrawing::Batch> casters, con
     glScissor(1, 1, shadowMapSize - 2, shadowMapSize - 2);
     shadowProgram_.use();
     shadowProgram_.set("toScreen", toShadowMap);
+    // Pushed back by its slope, so that a surface that takes a shadow does not shadow itself.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2);
     for (const SceneDrawing::Batch& batch : casters)
         drawInstances(batch);
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -15,6 +15,9 @@ struct Lighting {
     /// The sphere within which shadows fall; a tight one makes them sharp. With no radius there are none.
     Vec3 shadowCentre{0};
     float shadowRadius = 0;
+    /// Where shadows are cast from, if not from the light. A light from high above hides each thin thing's shadow
+    /// under the thing itself; a lower one throws it out where the camera sees it.
+    Vec3 towardShadowLight{0};
 };
 
 /// A 3D world of its own. It animates only while a camera on it is on.

@@ -225,6 +225,10 @@ CabinetView buildCabinet() {
     scene.lighting.light = rgb(0x706C58);
     scene.lighting.shadowCentre = {middleX, bedTop, (boardZ + brinkZ) / 2};
     scene.lighting.shadowRadius = 2.4f;
+    // Lower than the light and from the left, so that a lying coin's shadow shows beside it; a little from the front,
+    // so that none runs down the plate's face.
+    scene.lighting.towardShadowLight = {-0.6f, 0.75f, 0.1f};
+    scene.lighting.shadow = rgb(0x5A4478);
     addPierBackdrop(scene.backdrop);
 
     Camera& camera = stage().addCamera(scene);

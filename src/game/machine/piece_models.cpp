@@ -12,9 +12,11 @@ namespace {
 
 constexpr int coinSides = 18;
 
-/// A flat stand-in, seen from both sides, for the shadow map.
+/// A flat stand-in, seen from both sides, for the shadow map. It lies just below the sunken middle of each face, so
+/// that a face takes the shadows of others but not its own, and reaches a little beyond the rim, so that a piece
+/// darkens the bed all round where it lies.
 SharedMesh flatShadow(float radius, float halfThickness) {
-    Mesh face = disc(radius, 12).move({0, 0, halfThickness});
+    Mesh face = disc(1.12f * radius, 12).move({0, 0, 0.4f * halfThickness});
     return share(Mesh(face).add(face.turn({0, 180, 0})));
 }
 
@@ -56,7 +58,7 @@ Mesh hammer(Color color) {
 
 void dress(Node& node, const SharedMesh& mesh, Picture picture, Finish finish, float glow) {
     node.mesh = mesh;
-    node.material = {.picture = picture, .finish = finish, .glow = glow, .castsShadow = true};
+    node.material = {.picture = picture, .finish = finish, .glow = glow, .castsShadow = true, .takesShadow = true};
 }
 
 } // namespace
