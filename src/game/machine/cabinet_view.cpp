@@ -103,9 +103,10 @@ PinLight addPin(Node& root, Vec3 at, const PinMeshes& meshes, const Lamps& lamps
 
 StripView addStrip(Node& root, int strip, const PinMeshes& meshes, const Lamps& lamps) {
     const Block block = strip == 1 ? stripPanel : mirrored(stripPanel);
-    StripView view{root.add(share(quad(Vec2(block.size()))), materials::unlit({}, Blend::Alpha),
-                            block.centre() + Vec3(0, 0, 0.005f)),
-                   {}};
+    const SharedMesh face = share(quad(Vec2(block.size())));
+    Node& panel = root.add(face, materials::unlit({}, Blend::Alpha), block.centre() + Vec3(0, 0, 0.005f));
+    StripView view{panel, panel.add(face, materials::unlit({}, Blend::Alpha), Vec3(0, 0, 0.002f)), {}};
+    view.nextPanel.active = false;
     view.showColor(strip == 1 ? CharmColor::Blue : CharmColor::Green);
     for (int index = 0; index < pinsPerStrip; ++index)
         view.pins.push_back(addPin(root, pinPosition(strip, index), meshes, lamps));
@@ -196,7 +197,25 @@ void PinLight::show(int phase, CharmColor color) {
 }
 
 void StripView::showColor(CharmColor color) {
+    tweens().kill(&nextPanel.material.color.a);
+    nextPanel.active = false;
     panel.material.picture = stripPictures.at(size_t(color));
+}
+
+void StripView::glideTo(CharmColor color, float seconds) {
+    // Kept off between glides, so that a still strip costs one draw.
+    tweens().kill(&nextPanel.material.color.a);
+    if (nextPanel.active)
+        panel.material.picture = nextPanel.material.picture;
+    const Picture picture = stripPictures.at(size_t(color));
+    nextPanel.material.picture = picture;
+    nextPanel.material.color.a = 0;
+    nextPanel.active = true;
+    tweens().to(nextPanel.material.color.a, 1.f, seconds,
+                {.ease = Ease::InOutSine, .onComplete = [&panel = panel, &next = nextPanel, picture] {
+                     panel.material.picture = picture;
+                     next.active = false;
+                 }});
 }
 
 void CabinetView::showBulldozer(bool on) {

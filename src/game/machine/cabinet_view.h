@@ -26,9 +26,12 @@ struct PinLight {
 struct StripView {
     /// Carries the strip's celebration, "AnimacionLucesA" or "AnimacionLucesB".
     Node& panel;
+    Node& nextPanel; ///< Fades in over the panel while the strip glides to another colour.
     std::vector<PinLight> pins;
 
     void showColor(CharmColor color);
+    /// Fades from the colour shown, or the one being faded to, so that a roll of colours flows instead of flashing.
+    void glideTo(CharmColor color, float seconds);
 };
 
 /// The machine as it is seen. It holds no rules: the table moves these nodes and calls these setters.

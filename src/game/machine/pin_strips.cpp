@@ -29,8 +29,12 @@ void showLamps(int strip, bool on) {
         light.lamp.active = on;
 }
 
-void showColor(int strip) {
-    viewOf(strip).showColor(machine().colorOf(strip));
+/// Shows the strip's colour at once, or over so many seconds.
+void showColor(int strip, float glide = 0) {
+    if (glide > 0)
+        viewOf(strip).glideTo(machine().colorOf(strip), glide);
+    else
+        viewOf(strip).showColor(machine().colorOf(strip));
     for (PinScript& pin : machine().pinsOf(strip))
         pin.reapplyColor();
 }
@@ -58,7 +62,7 @@ void spinRoulette(int strip) {
         jobs().after(rouletteStepTime * float(step + 1), [=] {
             const bool isLast = step == rouletteSteps;
             machine().colorIndexOf(strip) = isLast ? result : step % charmColorCount;
-            showColor(strip);
+            showColor(strip, rouletteStepTime);
             if (isLast) {
                 setRouletteRunning(strip, false);
                 _Sound.PlayOneShot(Sound::RouletteStop);
