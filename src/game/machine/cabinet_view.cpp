@@ -185,14 +185,20 @@ Sparks& addBurst(Node& root) {
 
 } // namespace
 
-void PinLight::show(int phase, CharmColor color) {
+void PinLight::show(int phase, CharmColor color, float glide) {
     constexpr std::array whiteness{0.f, 0.f, 0.4f, 1.f};
     constexpr std::array haloSize{0.f, 0.25f, 0.36f, 0.5f};
     const Color tint = glm::mix(charmTints.at(size_t(color)), palette::bulb, whiteness.at(phase));
-    bulb.material.color = phase == 0 ? rgb(0x584898) : tint;
+    for (const auto& [value, shown] : {std::pair{&bulb.material.color, phase == 0 ? rgb(0x584898) : tint},
+                                       {&halo.material.color, withAlpha(tint, 0.5f)}}) {
+        tweens().kill(value);
+        if (glide > 0)
+            tweens().to(*value, shown, glide, {.ease = Ease::InOutSine});
+        else
+            *value = shown;
+    }
     bulb.material.glow = phase == 0 ? 0 : 1;
     halo.active = phase > 0;
-    halo.material.color = withAlpha(tint, 0.5f);
     halo.scale = Vec3(haloSize.at(phase));
 }
 

@@ -18,8 +18,8 @@ struct PinLight {
     Node& halo;
     Node& circle; ///< The pin lighter's target; starts off.
 
-    /// Dark at phase 0, then brighter with each knock up to 3.
-    void show(int phase, CharmColor color);
+    /// Dark at phase 0, then brighter with each knock up to 3. A colour may fade in over `glide` seconds.
+    void show(int phase, CharmColor color, float glide = 0);
 };
 
 /// The panel behind one strip of pins.

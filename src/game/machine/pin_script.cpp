@@ -59,8 +59,8 @@ void PinScript::advanceTo(int phase) {
     reapplyColor();
 }
 
-void PinScript::reapplyColor() {
-    showPhase();
+void PinScript::reapplyColor(float glide) {
+    showPhase(glide);
     if (ledTouchFase > 0)
         PinOffTimer();
     offerPinLesson();
@@ -85,8 +85,8 @@ void PinScript::CleanLed() {
     machine().DrawPinCircles();
 }
 
-void PinScript::showPhase() {
-    machine().cabinet->strips[numeroFranja - 1].pins[index].show(ledTouchFase, machine().colorOf(numeroFranja));
+void PinScript::showPhase(float glide) {
+    machine().cabinet->strips[numeroFranja - 1].pins[index].show(ledTouchFase, machine().colorOf(numeroFranja), glide);
 }
 
 std::string PinScript::timerTag() const {

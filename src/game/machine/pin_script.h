@@ -16,8 +16,8 @@ struct PinScript {
     void CleanLed();
     /// Starts the time after which the pin goes dark, or starts it again.
     void PinOffTimer();
-    /// Shows the pin's phase in its strip's present colour.
-    void reapplyColor();
+    /// Shows the pin's phase in its strip's present colour, fading to that colour over `glide` seconds.
+    void reapplyColor(float glide = 0);
     Vec3 position() const;
 
     int numeroFranja = 1; ///< Its strip: 1 or 2.
@@ -28,7 +28,7 @@ struct PinScript {
 
 private:
     void advanceTo(int phase);
-    void showPhase();
+    void showPhase(float glide = 0);
     std::string timerTag() const;
 };
 

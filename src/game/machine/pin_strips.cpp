@@ -36,7 +36,7 @@ void showColor(int strip, float glide = 0) {
     else
         viewOf(strip).showColor(machine().colorOf(strip));
     for (PinScript& pin : machine().pinsOf(strip))
-        pin.reapplyColor();
+        pin.reapplyColor(glide);
 }
 
 void setRouletteRunning(int strip, bool running) {

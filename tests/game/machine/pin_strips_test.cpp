@@ -8,6 +8,8 @@
 namespace brinkfall {
 namespace {
 
+constexpr int framesPerSecond = 60;
+
 Vec3 colourOf(Picture strip) {
     const std::array<std::pair<Picture, Color>, 4> colours{{{art::machine::strip_blue, palette::blue},
                                                             {art::machine::strip_green, palette::green},
@@ -26,46 +28,73 @@ Vec3 shownColour(const StripView& strip) {
     return glm::mix(under, colourOf(strip.nextPanel.material.picture), strip.nextPanel.material.color.a);
 }
 
+/// Follows one colour on screen, a sample each frame, and counts its hard cuts.
+class Flashes {
+public:
+    void sample(Vec3 colour) {
+        // A change this large within one frame is a cut: the closest colours of a roll lie 0.5 apart.
+        constexpr float cut = 0.3f;
+        if (last_) {
+            const float change = glm::distance(colour, *last_);
+            travelled += change;
+            if (change > cut)
+                cutFrames_.push_back(frame_);
+        }
+        last_ = colour;
+        ++frame_;
+    }
+
+    long mostInASecond() const {
+        long most = 0;
+        for (auto first = cutFrames_.begin(); first != cutFrames_.end(); ++first)
+            most = std::max(most, std::lower_bound(first, cutFrames_.end(), *first + framesPerSecond) - first);
+        return most;
+    }
+
+    float travelled = 0;
+
+private:
+    std::optional<Vec3> last_;
+    std::vector<int> cutFrames_;
+    int frame_ = 0;
+};
+
 using PinStrips = Journey;
 
 TEST_F(PinStrips, RollTheirColoursAtTheStartOfPlayWithoutFlashing) {
-    constexpr int framesPerSecond = 60;
-    // A change this large within one frame is a cut: the closest colours of the roll lie 0.5 apart.
-    constexpr float cut = 0.3f;
     saveVeteran(2);
     boot();
-
-    std::array<std::vector<int>, 2> cutFrames;
-    std::array<float, 2> travelled{};
-    std::array<std::optional<Vec3>, 2> last;
-    int frame = 0;
-    for (int framesLeft = 10 * framesPerSecond; framesLeft > 0; ++frame) {
+    std::array<Flashes, 2> boards;
+    for (int framesLeft = 10 * framesPerSecond; framesLeft > 0; framesLeft -= int(state().started)) {
         wait(1.0 / framesPerSecond);
-        if (!Estatica._machine || !machine().cabinet)
-            continue;
-        for (size_t strip = 0; strip < 2; ++strip) {
-            const Vec3 colour = shownColour(machine().cabinet->strips[strip]);
-            if (last[strip]) {
-                const float change = glm::distance(colour, *last[strip]);
-                travelled[strip] += change;
-                if (change > cut)
-                    cutFrames[strip].push_back(frame);
-            }
-            last[strip] = colour;
-        }
-        framesLeft -= int(state().started);
+        if (Estatica._machine && machine().cabinet)
+            for (size_t strip = 0; strip < 2; ++strip)
+                boards[strip].sample(shownColour(machine().cabinet->strips[strip]));
     }
-
     for (size_t strip = 0; strip < 2; ++strip) {
         // The roll passes through the four colours five times.
-        EXPECT_GT(travelled[strip], 8) << "strip " << strip + 1;
-        const auto& cuts = cutFrames[strip];
-        long mostInASecond = 0;
-        for (auto first = cuts.begin(); first != cuts.end(); ++first)
-            mostInASecond =
-                std::max(mostInASecond, std::lower_bound(first, cuts.end(), *first + framesPerSecond) - first);
-        EXPECT_LE(mostInASecond, 3) << "strip " << strip + 1;
+        EXPECT_GT(boards[strip].travelled, 8) << "strip " << strip + 1;
+        EXPECT_LE(boards[strip].mostInASecond(), 3) << "strip " << strip + 1;
     }
+}
+
+TEST_F(PinStrips, KnockedPinsFollowTheRollWithoutFlashing) {
+    saveVeteran(2);
+    start();
+    wait(3);
+    // A pin lit in full shows white whatever its strip's colour; one knock shows the colour itself.
+    PinScript& pin = machine().franja1Pins[0];
+    pin.knock();
+    const Color& bulb = machine().cabinet->strips[0].pins[0].bulb.material.color;
+    machine().SetFranja(1, false);
+    Flashes flashes;
+    for (int frame = 0; frame < 3 * framesPerSecond; ++frame) {
+        wait(1.0 / framesPerSecond);
+        flashes.sample(Vec3(bulb));
+    }
+    EXPECT_GT(flashes.travelled, 8);
+    EXPECT_LE(flashes.mostInASecond(), 3);
+    EXPECT_EQ(pin.ledTouchFase, 1);
 }
 
 } // namespace
