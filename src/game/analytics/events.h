@@ -2,6 +2,8 @@
 
 #include "game/analytics/event_names.h"
 
+#include <string_view>
+
 namespace brinkfall {
 
 struct TaskGUI;
@@ -32,6 +34,26 @@ struct EventCatalogue {
     static void EventoOffer(std::string_view clave, std::string_view itemName, int itemID);
     /// A pop-on offer was taken.
     static void EventoSelectContent(std::string_view clave, int itemID, std::string_view itemName);
+
+    /// "EarnVirtualCurrency" with the experience, as the question and plinko send it.
+    static void EventoEarnInGame(std::string_view currency, int amount, std::string_view description);
+    /// A charm of `color` (its index) was sold for `value` Counters.
+    static void EventoSellCharm(std::string_view charmName, int color, int value);
+    /// A booster was bought with `price` Tips; sent after its "SpendVirtualCurrency".
+    static void EventoBuyBoost(std::string_view boostType, int price);
+    /// A welcome offer was shown; `id` is a text such as "W1".
+    static void EventoWelcomeOffer(std::string_view name, std::string_view id);
+    /// A pack of the shop's offers was chosen.
+    static void EventoSelectPack(std::string_view description);
+    static void EventoBuyRemoveAds();
+    static void EventoShowShare();
+    static void EventoSelectShare();
+    static void EventoAdClick(int type, std::string_view adUnit);
+    static void EventoAdError(std::string_view adUnit, std::string_view action, std::string_view error);
+
+    /// Hears of a key that no event of its overload takes and that is no flow's trace; it logs an error, and the tests
+    /// fail on it. The one-argument overload still sends such a key as a trace.
+    static inline void (*onUnknownKey)(std::string_view clave) = nullptr;
 };
 inline constexpr EventCatalogue _Firebaseevento;
 
