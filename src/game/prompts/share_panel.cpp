@@ -1,6 +1,6 @@
 #include "game/prompts/share_panel.h"
 
-#include "game/analytics/event_params.h"
+#include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/kit/kit.h"
 #include "game/machine/machine_script.h"
@@ -12,13 +12,6 @@
 #include "platform/platform.h"
 
 namespace brinkfall {
-namespace {
-
-void report(std::string_view event) {
-    Estatica.CreaFirebaseEvento({params::levelNumber(), params::score(), params::totalXp()}, event);
-}
-
-} // namespace
 
 void CanvasPrompts::buildPrompts() {
     buildSharePopUp();
@@ -62,7 +55,7 @@ void CanvasPrompts::buildSharePopUp() {
 
 void CanvasPrompts::OpenShare() {
     sharePopUp->active = true;
-    report("ShowShare");
+    _Firebaseevento.EventoShowShare();
 }
 
 void CanvasPrompts::DoShare() {
@@ -73,7 +66,7 @@ void CanvasPrompts::DoShare() {
                              .picture = fotoShare,
                              .fileName = "sharedimg.png"});
     prefs().setInt(alreadySharedKey, 1);
-    report("SelectShare");
+    _Firebaseevento.EventoSelectShare();
 }
 
 void CanvasPrompts::closeShare() {

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/analytics/event_params.h"
 #include "game/analytics/events.h"
 #include "game/machine/machine_script.h"
 #include "game/shop/products.h"
@@ -77,7 +76,7 @@ void CanvasCurrencyStore::ComprarCurrency(size_t row) {
             // Its announcement is its grant.
             showPurchasePanel(purchase.restored ? PurchaseNews::Restored : PurchaseNews::Complete,
                               [purchase, announce] { purchases().deliver(purchase, announce); });
-            Estatica.CreaFirebaseEvento({params::description("Buy removeAds")}, "buy_removeAds");
+            _Firebaseevento.EventoBuyRemoveAds();
         } else {
             showPurchasePanel(PurchaseNews::Complete, announce);
             purchases().deliver(purchase, [this, row] { creditCurrency(row); });
