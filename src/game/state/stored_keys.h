@@ -19,6 +19,8 @@ inline constexpr std::string_view spinnerVideos = "SpinnerVideosDayCantidad";
 inline constexpr std::string_view soundOn = "SoundOn";
 inline constexpr std::string_view musicOn = "MusicOn";
 inline constexpr std::string_view vibrationOn = "VibrationOn";
+inline constexpr std::string_view smoothGraphicsOn = "SmoothGraphicsOn";
+inline constexpr std::string_view shadowsOn = "ShadowsOn";
 inline constexpr std::string_view noAds = "removeADS";
 inline constexpr std::string_view allBoostersUnlocked = "b_ComproDesbloqueoBoosters";
 /// Set to 1 at the first start ever.
