@@ -20,11 +20,11 @@ printf '%s\n' "$pairs" | awk '
     }'
 if [ -n "$gone" ]; then
     echo "note: these pairs are gone; take them out of $2:"
-    printf '    %s\n' "$gone"
+    printf '%s\n' "$gone" | sed 's|^|    |'
 fi
 if [ -n "$added" ]; then
     echo "error: a feature includes a folder that it did not before (folder, then what it includes):" >&2
-    printf '    %s\n' "$added" >&2
+    printf '%s\n' "$added" | sed 's|^|    |' >&2
     echo "Hand it what it needs instead: an announcement, a small header of the lower folder, or a hook." >&2
     exit 1
 fi

@@ -10,12 +10,12 @@
 #include "game/machine/machine_table.h"
 #include "game/machine/regeneration.h"
 #include "game/machine/run_control.h"
+#include "game/machine/save_game.h"
 #include "game/plinko/plinko_launcher.h"
 #include "game/question/question_launcher.h"
 #include "game/startup/session_flow.h"
 #include "game/startup/startup_chain.h"
 #include "game/state/estatica.h"
-#include "game/state/save_game.h"
 #include "game/trophies/trophy_progress.h"
 #include "game/wheels/wheel_launchers.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/action.h"
 #include "engine/core/random.h"
-#include "game/analytics/sink.h"
 #include "game/state/gates.h"
 #include "game/state/progress.h"
+#include "game/state/sink.h"
 #include "game/state/texts.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "game/config/key_registry.h"
 
+#include "app/modules.h"
 #include "game/cards/cards.h"
 #include "game/charms/charms.h"
 #include "game/levels/big_tip.h"
@@ -9,7 +10,6 @@
 #include "game/prompts/level_prompts.h"
 #include "game/shop/store_tables.h"
 #include "game/state/bank.h"
-#include "game/state/modules.h"
 #include "game/state/tuning.h"
 #include "game/trophies/achievements.h"
 #include "game/wheels/wheel_prizes.h"

@@ -1,7 +1,7 @@
 #include "game/trophies/achievements.h"
 
+#include "app/modules.h"
 #include "game/state/estatica.h"
-#include "game/state/modules.h"
 #include "game/trophies/trophy_carousel.h"
 
 #include <gtest/gtest.h>
