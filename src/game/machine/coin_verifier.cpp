@@ -5,10 +5,10 @@
 #include "game/flow/panel_flows.h"
 #include "game/machine/cabinet_view.h"
 #include "game/machine/machine_script.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
 #include "game/state/tuning.h"
-#include "game/tutorial/tutorial.h"
 #include "platform/platform.h"
 
 namespace brinkfall {
@@ -58,7 +58,7 @@ void CoinVerifier::pieceEntered(CoinScript& piece) {
     machine().SaveGamePhysics();
     if (piece.b_martillo())
         presentFirstHammer();
-    Estatica._tutorial->posibleTutorial(true);
+    Estatica._lessons->posibleTutorial(true);
 }
 
 void CoinVerifier::pieceLeft(CoinScript& piece) {

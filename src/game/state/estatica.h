@@ -14,6 +14,7 @@ namespace brinkfall {
 
 class AdScript;
 class HyperBidEvents;
+class LessonCues;
 class MyIAPManager;
 class RemoteConfig;
 class Tutorial_Manager;
@@ -27,6 +28,7 @@ struct Product;
 struct SceneSlots {
     MachineScript* _machine = nullptr;
     Tutorial_Manager* _tutorial = nullptr;
+    LessonCues* _lessons = nullptr; ///< The same, as the rest of play sees it.
     MyIAPManager* _purchases = nullptr;
     AdScript* _adScript = nullptr;
     HyperBidEvents* _hyperBidEvents = nullptr;
