@@ -2,6 +2,7 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/state/estatica.h"
+#include "game/state/tuning.h"
 #include "game/trophies/achievements.h"
 #include "support/shop_journey.h"
 
@@ -120,6 +121,7 @@ TEST_F(BoosterJourney, UnlockingAllOpensTheLocksInTurnAndGivesOneFreeUse) {
     start();
     openStore();
     const int tips = state().tips;
+    const int price = Estatica.GetBoostByID(BoosterKind::UnlockAll).cost;
     click(buyButton(BoosterKind::UnlockAll));
     EXPECT_FALSE(player().click(buyButton(BoosterKind::UnlockAll)));
     wait(7);
@@ -130,7 +132,7 @@ TEST_F(BoosterJourney, UnlockingAllOpensTheLocksInTurnAndGivesOneFreeUse) {
     click(buyButton(BoosterKind::BulldozerWalls));
     wait(0.2);
     EXPECT_TRUE(machine().b_MurosActivados);
-    EXPECT_EQ(state().tips, tips - 20);
+    EXPECT_EQ(state().tips, tips - price) << "the first use after unlocking is free";
 
     openStore();
     EXPECT_FALSE(sees("FREE"));

@@ -60,7 +60,9 @@ TEST_F(Bots, OneWhoDoesNotPayRunsOutOfCountersAndIsGreetedWithMoreOnTheWayBack) 
     Bot bot(options);
     bot.spendMoney(false);
     bot.playSensibly(300);
-    EXPECT_THAT(bot.used(), testing::IsSupersetOf({"noMoreCoinsAnimationOK", "panelWelcomeBackButtonOK"}));
+    // Either notice of the empty bank will do: which one comes depends on how the table has paid.
+    EXPECT_THAT(bot.used(), testing::Contains(testing::AnyOf("noMoreCoinsAnimationOK", "noMoreCoinsAnimation2V7OK")));
+    EXPECT_THAT(bot.used(), testing::Contains("panelWelcomeBackButtonOK"));
 }
 
 TEST_F(Bots, TheSameSeedGivesTheSameRun) {

@@ -7,6 +7,7 @@
 #include "game/machine/piece_pool.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
+#include "game/wheels/wheel_prizes.h"
 #include "game/wheels/wheel_systems.h"
 #include "support/journey.h"
 
@@ -169,7 +170,7 @@ TEST_F(Wheels, TheProSpinnerChargesEachSpinAndPaysTheSegmentUnderThePointer) {
         rig(_Prospinner.proSpinnerCounterTable, row.id);
         const int tips = state().tips;
         click(pay);
-        EXPECT_EQ(state().tips, tips - 10);
+        EXPECT_EQ(state().tips, tips - _Prospinner._PAY_PRO_SPINNER_COST);
         const Banks before = banks();
         spin(*_Prospinner.csc);
         expectPointerOn(*_Prospinner.csc, row);

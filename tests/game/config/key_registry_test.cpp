@@ -253,8 +253,15 @@ TEST_F(KeyRegistryTest, EachKeyReachesItsOwnTarget) {
     checkKeysWithAnotherName();
     checkKeysOfTables();
     checkKeysOfTheShop();
-    EXPECT_EQ(checked.size(), 272);
-    EXPECT_EQ(registry.variablesFirebase.size(), 272);
+    std::vector<std::string_view> unchecked;
+    std::set<std::string_view> listed;
+    for (const auto& [key, variable] : registry.variablesFirebase) {
+        EXPECT_TRUE(listed.insert(key).second) << key << " is listed twice";
+        if (!checked.contains(std::string(key)))
+            unchecked.push_back(key);
+    }
+    EXPECT_THAT(unchecked, testing::IsEmpty()) << "each key needs a check above";
+    EXPECT_EQ(checked.size(), registry.variablesFirebase.size());
 }
 
 TEST_F(KeyRegistryTest, DefaultsAreTheValuesWhenTheRegistryWasBuiltAndLieWithinTheirLimits) {
