@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "game/analytics/event_params.h"
 #include "game/boosters/booster_inventory.h"
-#include "game/challenge/challenge.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/state/estatica.h"
+#include "game/state/records.h"
 #include "game/wheels/wheel_prizes.h"
 
 #include <algorithm>

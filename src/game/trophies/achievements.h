@@ -9,9 +9,6 @@ namespace brinkfall {
 
 enum class Hue;
 
-/// The level index from which the trophies count.
-inline constexpr int trophyUnlockLevel = 11;
-
 /// How a trophy looks: an emblem on coloured enamel.
 struct Medal {
     Picture emblem;
