@@ -10,4 +10,8 @@ int levelIndex() {
     return machine().actualLevel.lvl;
 }
 
+int levelExperience() {
+    return machine().actualLevel.exp;
+}
+
 } // namespace brinkfall

@@ -160,5 +160,7 @@ inline MyIAPManager& purchases() {
 CanvasController& canvas();
 /// The player's level, counted from 0.
 int levelIndex();
+/// The experience of the player's row in the level table.
+int levelExperience();
 
 } // namespace brinkfall
