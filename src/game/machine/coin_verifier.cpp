@@ -2,10 +2,10 @@
 
 #include "engine/physics/body.h"
 #include "game/audio/sound_player.h"
-#include "game/flow/panel_flows.h"
 #include "game/machine/cabinet_view.h"
 #include "game/machine/machine_script.h"
 #include "game/state/lesson_cues.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
 #include "game/state/tuning.h"

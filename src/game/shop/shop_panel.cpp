@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "game/audio/sound_player.h"
 #include "game/boosters/booster_inventory.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
 #include "game/kit/piece_pictures.h"
@@ -13,6 +12,7 @@
 #include "game/shop/shop_view.h"
 #include "game/shop/store_tables.h"
 #include "game/shop/wallet.h"
+#include "game/state/panel_flows.h"
 
 namespace brinkfall {
 namespace {
