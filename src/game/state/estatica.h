@@ -48,7 +48,8 @@ struct AdState {
     int adInteresShowTimes = 2; ///< Alternates the idle interstitials with the sales.
     std::string locationAD;     ///< Where the current rewarded video was asked for.
     int rewarded_video_perDay_cont = 0;
-    int videosVistosSpinnerHoy = 0; ///< Videos watched today for the spinner and plinko.
+    int videosVistosSpinnerHoy = 0;   ///< Videos watched today for the spinner and plinko...
+    int videoVistoSpinnerLimite = 99; ///< ...and how many they may be.
 
     bool GDPR_USE = false; ///< Consent is required here.
     bool personalizedAds = true;

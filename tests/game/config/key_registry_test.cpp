@@ -10,6 +10,7 @@
 #include "game/prompts/level_prompts.h"
 #include "game/shop/store_tables.h"
 #include "game/state/bank.h"
+#include "game/state/estatica.h"
 #include "game/state/tuning.h"
 #include "game/trophies/achievements.h"
 #include "game/wheels/wheel_prizes.h"
@@ -181,7 +182,7 @@ void KeyRegistryTest::checkKeysWithAnotherName() {
     reaches("_BUY_PACHINKO_TOKENS_TOTAL", _Pachinko.cantidadTipsComprarFichasPlinko);
     reaches("_BUY_PACHINKO_TOKENS_PRICE", _Pachinko.precioTipsComprarFichasPlinko);
     reaches("DROPZONE_ADSVIEW", _Pachinko.cantidadAdsPorVerPlinko);
-    reaches("_SPIN_VIDEO_ADD_LIMIT", _Spinner.videoVistoSpinnerLimite);
+    reaches("_SPIN_VIDEO_ADD_LIMIT", Estatica.videoVistoSpinnerLimite);
     reaches("SPINNER_ADSVIEW", _Spinner.cantidadAdsPorVerSpinner);
     reaches("_CHARMS_MYSTERY_BOX", _Mysterybox.randomCharmsMysteryBox);
     reaches("_CARD_EVENT_LEVELUP_WON", _Cartas._CARD_EVENT_LEVELUP);
