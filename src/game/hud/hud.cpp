@@ -50,7 +50,7 @@ void Hud::PaintCoolDown() {
 }
 
 void Hud::SonidoClickBoton() {
-    if (!noSonarClick)
+    if (!Estatica.noSonarClick)
         _Sound.PlayOneShot(Sound::Click);
 }
 

@@ -153,7 +153,7 @@ void CanvasQuestion::CloseQuestionGUI_FINAL() {
         machine().SaveGame();
         questionPanel->active = false;
         _Sound.PlayMusic(Music::Machine);
-        canvas().noSonarClick = false;
+        Estatica.noSonarClick = false;
         Estatica.b_OtherGameSpecialCounterActived = false;
         machine().ResumeGame();
         canvas().HabilitarPoolAnimation();

@@ -20,6 +20,7 @@ class RemoteConfig;
 class Tutorial_Manager;
 struct CanvasController;
 struct LevelUpTable;
+struct MachineAudio;
 struct LocalTime;
 struct MachineScript;
 struct Product;
@@ -29,6 +30,7 @@ struct SceneSlots {
     MachineScript* _machine = nullptr;
     Tutorial_Manager* _tutorial = nullptr;
     LessonCues* _lessons = nullptr; ///< The same, as the rest of play sees it.
+    MachineAudio* _audio = nullptr; ///< The machine's share of the sound.
     MyIAPManager* _purchases = nullptr;
     AdScript* _adScript = nullptr;
     HyperBidEvents* _hyperBidEvents = nullptr;

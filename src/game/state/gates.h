@@ -22,6 +22,7 @@ struct StartupGates {
 /// What holds the screen or the machine.
 struct PlayGates {
     bool b_CanClick = true;     ///< The glass and the game screen's buttons take input.
+    bool noSonarClick = true;   ///< Silences the click of buttons.
     bool pause_physics = false; ///< Set by PauseGame, cleared by ResumeGame.
 
     bool b_OtherGameSpecialCounterActived = false; ///< A side game, a wheel or a trophy presentation runs.
