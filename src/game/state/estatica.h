@@ -15,6 +15,7 @@ namespace brinkfall {
 class AdScript;
 class HyperBidEvents;
 class LessonCues;
+class PlayControl;
 class MyIAPManager;
 class RemoteConfig;
 class Tutorial_Manager;
@@ -28,6 +29,7 @@ struct Product;
 /// The scene's components, each of which fills its slot when it is built.
 struct SceneSlots {
     MachineScript* _machine = nullptr;
+    PlayControl* _play = nullptr; ///< The same, as the features see it.
     Tutorial_Manager* _tutorial = nullptr;
     LessonCues* _lessons = nullptr; ///< The same, as the rest of play sees it.
     MachineAudio* _audio = nullptr; ///< The machine's share of the sound.
@@ -156,6 +158,9 @@ inline GlobalState Estatica;
 // These need a game scene.
 inline MachineScript& machine() {
     return *Estatica._machine;
+}
+inline PlayControl& play() {
+    return *Estatica._play;
 }
 inline MyIAPManager& purchases() {
     return *Estatica._purchases;

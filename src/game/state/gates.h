@@ -36,6 +36,7 @@ struct PlayGates {
     bool b_pauseGamePorGarraGame = false; ///< The claw.
     bool b_pauseGamePorChallenge = false;
     bool b_pauseGamePorLevelUpAchievement = false;
+    bool b_SubiendoLevelTrofeo = false; ///< A trophy's level-up is about to be presented.
     bool b_pauseDeLevelUp = false;
 
     bool b_EVENTOSUBIENDOLEVEL = false; ///< A level-up is under way, from its detection until its window closes.

@@ -4,12 +4,13 @@
 #include "game/hud/canvas_controller.h"
 #include "game/kit/piece_pictures.h"
 #include "game/kit/theme.h"
-#include "game/machine/machine_script.h"
 #include "game/menus/badges.h"
 #include "game/state/estatica.h"
 #include "game/state/parsing.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
+#include "game/trophies/trophy_progress.h"
 #include "platform/preferences.h"
 
 #include <cmath>
@@ -123,8 +124,8 @@ void Achievements::ReproducirCola() {
         return;
     underWay = colaDesbloqueo.front();
     colaDesbloqueo.erase(colaDesbloqueo.begin());
-    machine().b_SubiendoLevelTrofeo = true;
-    machine().SubirLevelAchievement(*underWay);
+    Estatica.b_SubiendoLevelTrofeo = true;
+    SubirLevelAchievement(*underWay);
     Save();
 }
 
@@ -143,7 +144,7 @@ void Achievements::raiseLevel(Kind kind) {
     status.exp = std::max(0, status.exp - Estatica.GetTresholdAchievement(id));
     addSaturating(status.level, 1);
     addSaturating(rewardOwed, Estatica.GetCompletitionReward(id));
-    machine().SaveGame();
+    play().SaveGame();
 
     underWay.reset();
     if (isDue(kind))

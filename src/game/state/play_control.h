@@ -1,0 +1,19 @@
+#pragma once
+
+namespace brinkfall {
+
+/// What a feature may ask of the machine without knowing it. The machine is its one implementation, reached as `play()`
+/// while the game scene lives.
+class PlayControl {
+public:
+    /// Freezes the table and its countdowns. Pauses are not counted: one resume ends them all.
+    virtual void PauseGame() = 0;
+    virtual void ResumeGame() = 0;
+    /// Stores the player's state. Does nothing before the save is loaded.
+    virtual void SaveGame() const = 0;
+
+protected:
+    ~PlayControl() = default;
+};
+
+} // namespace brinkfall
