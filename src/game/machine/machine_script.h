@@ -56,6 +56,7 @@ struct MachineScript : MachineAds,
     void PauseGame() override { MachineRunControl::PauseGame(); }
     void ResumeGame() override { MachineRunControl::ResumeGame(); }
     void SaveGame() const override { MachineSave::SaveGame(); }
+    bool panelesCerrados() const override { return MachineRunControl::panelesCerrados(); }
 
     CanvasController& canvas;
     /// Off while a side game is on screen.

@@ -3,11 +3,11 @@
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/kit/kit.h"
-#include "game/machine/machine_script.h"
 #include "game/prompts/notice_dialog.h"
 #include "game/prompts/rating.h"
 #include "game/prompts/rating_view.h"
 #include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "platform/platform.h"
 
@@ -71,7 +71,7 @@ void CanvasPrompts::DoShare() {
 
 void CanvasPrompts::closeShare() {
     if (std::exchange(sharePopUp->active, false))
-        machine().ResumeGame();
+        play().ResumeGame();
 }
 
 } // namespace brinkfall

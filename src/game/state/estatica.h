@@ -17,6 +17,7 @@ class HyperBidEvents;
 class LessonCues;
 class PlayControl;
 class MyIAPManager;
+class NotificationSystem;
 class RemoteConfig;
 class Tutorial_Manager;
 struct CanvasController;
@@ -33,6 +34,7 @@ struct SceneSlots {
     Tutorial_Manager* _tutorial = nullptr;
     LessonCues* _lessons = nullptr; ///< The same, as the rest of play sees it.
     MachineAudio* _audio = nullptr; ///< The machine's share of the sound.
+    NotificationSystem* _notifications = nullptr;
     MyIAPManager* _purchases = nullptr;
     AdScript* _adScript = nullptr;
     HyperBidEvents* _hyperBidEvents = nullptr;

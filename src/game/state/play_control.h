@@ -11,6 +11,8 @@ public:
     virtual void ResumeGame() = 0;
     /// Stores the player's state. Does nothing before the save is loaded.
     virtual void SaveGame() const = 0;
+    /// True when no panel is open over the machine.
+    virtual bool panelesCerrados() const = 0;
 
 protected:
     ~PlayControl() = default;
