@@ -57,6 +57,8 @@ struct MachineScript : MachineAds,
     void ResumeGame() override { MachineRunControl::ResumeGame(); }
     void SaveGame() const override { MachineSave::SaveGame(); }
     bool panelesCerrados() const override { return MachineRunControl::panelesCerrados(); }
+    void AddCounters(int cantidad) override { MachineScoring::AddCounters(cantidad); }
+    void AddTips(int cantidad) override { MachineScoring::AddTips(cantidad); }
 
     CanvasController& canvas;
     /// Off while a side game is on screen.

@@ -4,12 +4,13 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/analytics/events.h"
-#include "game/machine/machine_script.h"
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
 #include "game/shop/shop_panel.h"
 #include "game/shop/store_tables.h"
 #include "game/state/bank.h"
+#include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/state/tuning.h"
 
 namespace brinkfall {
@@ -96,11 +97,11 @@ void CanvasCurrencyStore::creditCurrency(size_t row) {
     const CurrencyRow bought = currencyRow(row);
     addSaturating(Estatica.ofertasCompradasTotal, 1);
     if (bought.gain != Gain::Counters) {
-        machine().AddTips(bought.tips);
+        play().AddTips(bought.tips);
         _Firebaseevento.EventoEarn(currency_names::tip, bought.tips, "Buy Currency Tip");
     }
     if (bought.gain != Gain::Tips) {
-        machine().AddCounters(bought.counters);
+        play().AddCounters(bought.counters);
         _Firebaseevento.EventoEarn(currency_names::counter, bought.counters, "Buy Currency Counter");
     }
 }

@@ -13,6 +13,10 @@ public:
     virtual void SaveGame() const = 0;
     /// True when no panel is open over the machine.
     virtual bool panelesCerrados() const = 0;
+    /// Adds to the bank with the gain animation. An amount of 0 or less changes nothing.
+    virtual void AddCounters(int cantidad) = 0;
+    /// Adds to the Tips; a negative amount takes some away.
+    virtual void AddTips(int cantidad) = 0;
 
 protected:
     ~PlayControl() = default;
