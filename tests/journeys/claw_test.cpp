@@ -100,6 +100,17 @@ TEST_F(Claw, AimedDropsAreCarriedToTheChuteAndBadOnesComeUpEmpty) {
     EXPECT_TRUE(game().actionesGuardadasGarraGame.empty());
 }
 
+TEST_F(Claw, WhatACatchPaysOutlastsAKillInTheMiddleOfTheGame) {
+    startWith(playedBefore, 9);
+    openAndSettle();
+    const int before = state().counters;
+    dropAt(topOfHeap());
+    ASSERT_EQ(state().counters, before + 2);
+    kill();
+    start();
+    EXPECT_EQ(state().counters, before + 2);
+}
+
 TEST_F(Claw, ADropInTheCornerKeepsWhatItCatchesUntilTheNextDropOpensTheClaw) {
     startWith(playedBefore, 9);
     openAndSettle();

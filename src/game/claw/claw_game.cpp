@@ -94,6 +94,8 @@ void GarraSystem::pay(const ClawSlot& slot) {
 
     const int amount = slot.lit ? _Charm.GetCharmByID(slot.charmId).ctv : _Garra._CLAW_SCORE_OFF_COUNTERS;
     machine().AddCounters(amount);
+    // Saved at once: the claw game can last a minute, and nothing else saves while it does.
+    machine().SaveGame();
     _Firebaseevento.EventoEarn(currency_names::counter, amount,
                                fmt::format("Player wins {} counters in Varuv Avi", amount));
 

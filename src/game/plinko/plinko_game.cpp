@@ -270,6 +270,7 @@ void PlinkoSystem::payAgain() const {
             message.setText(line++, fmt::format("+{}", sum));
     machine().AddCounters(sumaGanadoCounter);
     machine().AddTips(sumaGanadoTips);
+    machine().SaveGame();
     message.root->animation.play();
     _Sound.PlayOneShot(Sound::Chime);
 }
