@@ -15,6 +15,8 @@ namespace brinkfall {
 namespace {
 
 constexpr size_t fieldCount = 8;
+/// Enough to see what went wrong; a damaged snapshot can hold a great many records.
+constexpr int recordsWarnedOf = 5;
 /// No two real pieces have their centres this close.
 constexpr float sameSpot = 0.03f;
 
@@ -142,13 +144,17 @@ void MachineTable::rebuildTable() {
     if (!snapshot)
         return;
     logDebug("DEBUGZ - CHARMS PHYSICS {}", *snapshot);
+    int unusable = 0;
     for (const std::string_view text : split(*snapshot, ';')) {
         const auto record = PieceRecord::parse(text);
         if (record && record->isInTransit())
             continue;
-        if (!record || !isInCabinet(record->position) || !restore(*record))
+        if ((!record || !isInCabinet(record->position) || !restore(*record)) && ++unusable <= recordsWarnedOf)
             warnOfBadValue(keys::tableSnapshot, text);
     }
+    if (unusable > recordsWarnedOf)
+        logWarning("The saved \"{}\" holds {} more records that cannot be used", keys::tableSnapshot,
+                   unusable - recordsWarnedOf);
 }
 
 } // namespace brinkfall

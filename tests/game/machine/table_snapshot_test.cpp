@@ -84,5 +84,18 @@ TEST_F(Snapshot, BadRecordsCostOnlyThemselves) {
     EXPECT_THAT(warnings.take(), HasSubstr("gamePhysics"));
 }
 
+TEST_F(Snapshot, AFloodOfBadRecordsIsToldInAFewLines) {
+    std::string snapshot;
+    for (int i = 0; i < 600; ++i)
+        snapshot += fmt::format("junk{};", i);
+    CapturedWarnings warnings;
+    open(pinLevel, {{"gamePhysics", snapshot + "normalCoin|0|none|5&1.03&2.5|90&0&0|0&0&0|False|True"}});
+    EXPECT_EQ(inPlay(), 1);
+    const std::string lines = warnings.take();
+    EXPECT_EQ(std::ranges::count(lines, '\n'), 5 + 1) << lines;
+    EXPECT_THAT(lines, HasSubstr("junk4\""));
+    EXPECT_THAT(lines, HasSubstr("595 more"));
+}
+
 } // namespace
 } // namespace brinkfall
