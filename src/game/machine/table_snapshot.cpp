@@ -73,12 +73,14 @@ PieceRecord recordOf(const CoinScript& piece) {
 
 /// Tells whether its pool still held a piece.
 bool restore(const PieceRecord& record) {
+    // A pool that a remote value made smaller than the saved table grows back to its built-in size, which holds any
+    // real table; a damaged one may hold a great many pieces in one spot.
+    if (!_Pool.hasFree(record.kind) && !_Pool.grow(record.kind, PiecePool().sizeOf(record.kind)))
+        return false;
     const bool isTaken = std::ranges::any_of(_Pool.ingameCoins, [&](const CoinScript* other) {
         return glm::distance(other->position(), record.position) < sameSpot;
     });
     CoinScript* piece = _Pool.GetFreeCoin(record.kind);
-    if (!piece)
-        return false;
     if (piece->charm()) {
         piece->charmActivado = record.value;
         piece->charmColor = record.color;

@@ -6,6 +6,7 @@ namespace brinkfall {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(PieceRecords, KeepTheirStoredFormAndReadDecimalCommas) {
     const auto record = PieceRecord::parse("charm|3|rosa|5,25&1,1&0.4|90&12,5&0|1&1&1|True|False");
@@ -76,12 +77,30 @@ TEST_F(Snapshot, NeverHoldsAScoredPieceNotEvenTheLast) {
 
 TEST_F(Snapshot, BadRecordsCostOnlyThemselves) {
     const std::string good = "normalCoin|0|none|5&1.03&2.5|90&0&0|0&0&0|False|True;";
-    configure(R"({"_PRELOAD_COINS": 3})");
     CapturedWarnings warnings;
     open(pinLevel,
          {{"gamePhysics", "junk;normalCoin|0|none|1e30&1&2|0&0&0|0&0&0|False|True;" + good + good + good + good}});
-    EXPECT_EQ(inPlay(), 3);
+    EXPECT_EQ(inPlay(), 4);
     EXPECT_THAT(warnings.take(), HasSubstr("gamePhysics"));
+}
+
+TEST_F(Snapshot, ComesBackWholeThroughPoolsSmallerThanItAndStaysWhole) {
+    const std::string flat = "|90&0&0|0&0&0|False|True";
+    std::string snapshot = "charm|3|rosa|5&1.08&2" + flat + ";charm|4|azul|6&1.08&2" + flat;
+    for (int i = 0; i < 12; ++i)
+        snapshot += fmt::format(";normalCoin|0|none|{}&1.03&2.5{}", 4.6 + 0.35 * (i % 6), flat);
+    for (const int size : {0, 10}) {
+        SCOPED_TRACE(size);
+        configure(fmt::format(R"({{"_PRELOAD_COINS": {}}})", size));
+        CapturedWarnings warnings;
+        open(pinLevel, {{"gamePhysics", snapshot}});
+        EXPECT_EQ(inPlay(), 14);
+        quit();
+        start();
+        EXPECT_EQ(inPlay(), 14) << "the table saved at the close";
+        EXPECT_THAT(warnings.take(), Not(HasSubstr("gamePhysics")));
+        quit();
+    }
 }
 
 TEST_F(Snapshot, AFloodOfBadRecordsIsToldInAFewLines) {
