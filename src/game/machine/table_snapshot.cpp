@@ -121,14 +121,6 @@ void PieceRecord::appendTo(std::string& text) const {
                     angles.y, angles.z, velocity.x, velocity.y, velocity.z, flagText(shaked), flagText(sounded));
 }
 
-bool PieceRecord::isInTransit() const {
-    const float x = position.x, y = position.y, z = position.z;
-    const bool fallsToThePlate = kind == PieceKind::Counter && y > 1.7f && z < 0.9f;
-    const bool isByAWall = (x > 6.2f || x < 4.789f) && y > 1.39f && y < 2.1f && z > -1.178f && z < 1.7f;
-    const bool isOnTheBoard = y > 2.2f && z < 0.2f;
-    return fallsToThePlate || isByAWall || isOnTheBoard;
-}
-
 void MachineTable::SaveGamePhysics() {
     std::string snapshot;
     for (const CoinScript* piece : _Pool.ingameCoins)
@@ -147,10 +139,9 @@ void MachineTable::rebuildTable() {
         return;
     logDebug("DEBUGZ - CHARMS PHYSICS {}", *snapshot);
     int unusable = 0;
+    // A piece that was on its way in, a prize or a Counter in the slot, comes back where it was and falls again.
     for (const std::string_view text : split(*snapshot, ';')) {
         const auto record = PieceRecord::parse(text);
-        if (record && record->isInTransit())
-            continue;
         if ((!record || !isInCabinet(record->position) || !restore(*record)) && ++unusable <= recordsWarnedOf)
             warnOfBadValue(keys::tableSnapshot, text);
     }

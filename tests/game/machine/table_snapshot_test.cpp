@@ -26,17 +26,6 @@ TEST(PieceRecords, MendOldValuesAndRefuseImpossibleOnes) {
         EXPECT_FALSE(parse(start)) << start;
 }
 
-TEST(PieceRecords, CaughtOnTheWayDownAreNotPutBack) {
-    const auto inTransit = [](PieceKind kind, Vec3 at) {
-        return PieceRecord{.kind = kind, .position = at}.isInTransit();
-    };
-    EXPECT_TRUE(inTransit(PieceKind::Counter, {5.5f, 1.8f, 0.5f}));
-    EXPECT_FALSE(inTransit(PieceKind::Charm, {5.5f, 1.8f, 0.5f}));
-    EXPECT_TRUE(inTransit(PieceKind::Charm, {6.5f, 1.8f, 0.5f}));
-    EXPECT_TRUE(inTransit(PieceKind::Giant, {4.5f, 1.8f, 0.5f}));
-    EXPECT_TRUE(inTransit(PieceKind::Hammer, {5.5f, 2.3f, 0.1f}));
-}
-
 using Snapshot = TableRig;
 
 TEST_F(Snapshot, ANewTableStartsWithItsHeap) {
@@ -62,6 +51,27 @@ TEST_F(Snapshot, TheTableAndTheShakeChargeSurviveARestart) {
     // Had it shaken the table again, everything would have slid.
     EXPECT_LT(glm::distance(pieces[2]->position(), Vec3(6, 1.03f, 3)), 0.01f);
     EXPECT_EQ(machine().actualCountShake, 25);
+}
+
+TEST_F(Snapshot, PiecesOnTheirWayInComeBackAndFallAgain) {
+    openEmpty();
+    _Drop.pourCounters(12, CounterDrop::SilverRain);
+    for (const float x : {4.2f, 5.5f, 6.8f})
+        _Drop.Soltar({x, 0, 0}, CounterDrop::Tap);
+    _Drop.SoltarMartilloRandom();
+    run(0.2f);
+    const int aloft = inPlay();
+    ASSERT_EQ(aloft, 12 + 3 + 1);
+    ASSERT_TRUE(
+        std::ranges::all_of(_Pool.ingameCoins, [](const CoinScript* piece) { return piece->position().y > 2; }));
+    quit();
+    start();
+    EXPECT_EQ(inPlay(), aloft);
+    wait(5);
+    EXPECT_EQ(state().pieces + state().won + state().lost, aloft);
+    EXPECT_TRUE(std::ranges::all_of(_Pool.ingameCoins, [](const CoinScript* piece) {
+        return piece->position().y < table::tableZone.max.y;
+    })) << "all have fallen onto the table";
 }
 
 TEST_F(Snapshot, NeverHoldsAScoredPieceNotEvenTheLast) {
