@@ -8,9 +8,9 @@
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
 #include "game/kit/piece_pictures.h"
-#include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
 #include "game/side_games/launch.h"
+#include "game/side_games/prizes_owed.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 
@@ -109,9 +109,8 @@ void GarraSystem::pay(const ClawSlot& slot) {
         return;
 
     message.icon.picture = charmPicture(slot.charmId, slot.color);
-    actionesGuardadasGarraGame.push_back([id = slot.charmId, color = slot.color] {
-        _Drop.DropGOControl([id, color] { _Drop.SoltarCharmNoGUI(id, color); });
-    });
+    _PrizesOwed.owe(slot.charmId, slot.color);
+    actionesGuardadasGarraGame.push_back([id = slot.charmId, color = slot.color] { queueClawCharm(id, color); });
 }
 
 void GarraSystem::VideoOrBack() {
