@@ -147,7 +147,7 @@ void CanvasOffers::acceptOffer(Offer offer) {
     };
     if (isWelcome(offer))
         reportSelection(offer, "before");
-    canvas().showPurchasePanel(PurchaseNews::Connecting);
+    canvas().showPurchasePanel(PurchaseNews::Connecting, [this, offer] { closeOffer(offer); });
     _Sound.PlayOneShot(Sound::Click);
     purchases().ComprarItem(productOf(offer), [this, offer, announce](const Purchase& purchase) {
         purchases().deliver(purchase, [this, offer] { creditOffer(offer); });
@@ -172,6 +172,8 @@ void CanvasOffers::closeOffer(Offer offer) {
     // An order may come through after the player has left the offer.
     if (!std::exchange(screenOf(offer).root->active, false))
         return;
+    if (purchases().awaited() == productOf(offer))
+        purchases().abandon();
     Estatica.b_EstaViendoAds = false;
     machine().ResumeGame();
     if (isWelcome(offer))

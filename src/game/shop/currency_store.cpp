@@ -8,6 +8,7 @@
 #include "game/machine/machine_script.h"
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
+#include "game/shop/shop_panel.h"
 #include "game/shop/store_tables.h"
 #include "game/state/bank.h"
 #include "game/state/tuning.h"
@@ -49,6 +50,13 @@ void CanvasCurrencyStore::showCurrencyStore() {
 
 void CanvasCurrencyStore::CloseCurrencyStoreGUI() {
     currencyStore->active = false;
+    if (products::rowOf(products::currency, purchases().awaited()))
+        purchases().abandon();
+}
+
+void CanvasCurrencyStore::leaveCurrencyStore() {
+    CloseCurrencyStoreGUI();
+    _CanvasShop.PaintPanel();
 }
 
 void CanvasCurrencyStore::PaintCurrencyStore() {
@@ -71,7 +79,7 @@ void CanvasCurrencyStore::ComprarCurrency(size_t row) {
         const CurrencyRow bought = currencyRow(row);
         callBackStore(bought.gain, bought.counters, bought.tips, nullptr);
     };
-    showPurchasePanel(PurchaseNews::Connecting);
+    showPurchasePanel(PurchaseNews::Connecting, [this] { leaveCurrencyStore(); });
     purchases().ComprarItem(products::currency.at(row), [this, row, announce](const Purchase& purchase) {
         if (row == noAdsRow) {
             // Its announcement is its grant.

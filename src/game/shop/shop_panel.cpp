@@ -9,6 +9,7 @@
 #include "game/kit/piece_pictures.h"
 #include "game/machine/machine_script.h"
 #include "game/shop/products.h"
+#include "game/shop/purchase_manager.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/store_tables.h"
 #include "game/shop/wallet.h"
@@ -64,6 +65,8 @@ void ShopPanel::SetBotonesEventos() {
 void ShopPanel::EnablePanel(bool show) {
     if (show)
         PaintPanel();
+    else if (sells(purchases().awaited()))
+        purchases().abandon();
     csc->shopPanel->active = show;
 }
 

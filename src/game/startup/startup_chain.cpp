@@ -48,8 +48,10 @@ void loadQuestionBank() {
 
 void restoreSpinnerVideos() {
     const int today = platform().clock.localTime().day;
+    // Read on any day, so that a spoilt count is reported when it is loaded.
+    const int videos = storedCount(keys::spinnerVideos);
     if (prefs().getInt(spinnerVideosDayKey) == today) {
-        Estatica.videosVistosSpinnerHoy = storedCount(keys::spinnerVideos);
+        Estatica.videosVistosSpinnerHoy = videos;
         return;
     }
     Estatica.videosVistosSpinnerHoy = 0;
