@@ -207,6 +207,37 @@ TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMach
     EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name) << "the wheels' music has ended";
 }
 
+TEST_F(Wheels, PrizesHeldThroughTheStartLeftByACloseOrAKillDropAtTheNextStartOnce) {
+    const auto onTable = [] {
+        Tally tally;
+        for (const CoinScript* piece : _Pool.ingameCoins)
+            ++tally[prizeName(*piece)];
+        return tally;
+    };
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        bootOnANewDay(10);
+        rig(_Dailyspinner.dailySpinnerCounterTable, 6);
+        rig(_Prospinner.proSpinnerCounterTable, 7);
+        spin(*_Dailyspinner.csc);
+        wait(2.5);
+        click(pay);
+        spin(*_Prospinner.csc);
+        ASSERT_EQ(_Prospinner.csc->actionesGuardadasProSpinnerGame.size(), 4U);
+        killed ? kill() : quit();
+
+        start();
+        wait(5);
+        EXPECT_EQ(onTable(), (Tally{{"silver", 4}, {"Surge dropper", 4}}));
+        quit();
+        start();
+        wait(1);
+        EXPECT_EQ(state().pieces + state().won + state().lost, 4 + 4) << "once";
+        quit();
+        saveNoTable();
+    }
+}
+
 TEST_F(Wheels, ALevelWonUnderTheDailySpinnerWaitsUntilTheProSpinnerHasGone) {
     saveAboutToReach(6);
     save({{"dailySpinnerHoy", "d1m1"}, {"tipsBank", 10}});

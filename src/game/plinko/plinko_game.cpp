@@ -271,6 +271,7 @@ void PlinkoSystem::payAgain() const {
             message.setText(line++, "+" + withThousands(sum));
     machine().AddCounters(sumaGanadoCounter);
     machine().AddTips(sumaGanadoTips);
+    machine().SaveGame();
     message.root->animation.play();
     _Sound.PlayOneShot(Sound::Chime);
 }

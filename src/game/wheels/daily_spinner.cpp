@@ -56,10 +56,8 @@ void DailySpinner::AnimacionTerminoRuleta() const {
         machine().AddCounters(row.experiencia);
         machine().SaveGame();
         _Firebaseevento.Evento(events::earnVirtualCurrency, row.experiencia);
-    } else if (b_esFlujoInicio) {
-        csc->actionesGuardadasDailySpinnerGame.push_back([row] { queueTablePrize(row); });
     } else {
-        queueTablePrize(row);
+        winTablePrize(row, b_esFlujoInicio ? &csc->actionesGuardadasDailySpinnerGame : nullptr);
     }
     canvas().showWheelPrize(row, csc->animationTime);
 }

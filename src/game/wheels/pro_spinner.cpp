@@ -172,17 +172,8 @@ void ProSpinnerSystem::SetAnimationPremio() {
     WheelRow step = row;
     if (onePerPiece)
         step.experiencia = 1;
-    for (int i = 0; i < (onePerPiece ? row.experiencia : 1); ++i) {
-        const auto drop = [step] {
-            if (step.prize == WheelPrize::Silver)
-                logDebug("ACTIONES guardadas PRO SPINNER {}", step.experiencia);
-            queueTablePrize(step);
-        };
-        if (_Prospinner.b_esFlujoInicio)
-            actionesGuardadasProSpinnerGame.push_back(drop);
-        else
-            drop();
-    }
+    for (int i = 0; i < (onePerPiece ? row.experiencia : 1); ++i)
+        winTablePrize(step, _Prospinner.b_esFlujoInicio ? &actionesGuardadasProSpinnerGame : nullptr);
 }
 
 void ProSpinnerSystem::onStop() {
