@@ -1,8 +1,8 @@
 #include "game/trophies/achievements.h"
 
 #include "art/icons.h"
+#include "art/trophies.h"
 #include "game/hud/canvas_controller.h"
-#include "game/kit/piece_pictures.h"
 #include "game/kit/theme.h"
 #include "game/menus/badges.h"
 #include "game/state/estatica.h"
@@ -28,65 +28,27 @@ constexpr double highestTarget = 2'000'000'000;
 
 std::array<AchievementDescription, trophyCount> Achievements::trophyRows() {
     using namespace art::icons;
-    const Medal pinkCharm{charmPicture(1, CharmColor::Pink), Hue::Purple};
-    const Medal blueCharm{charmPicture(2, CharmColor::Blue), Hue::Green};
+    const Medal rareCharm{art::trophies::rare_charm_collector, Hue::Purple};
+    const Medal charmSaver{art::trophies::charm_saver, Hue::Blue};
+    // clang-format off
     return {{
-        {1,
-         "Counter collector",
-         "Tip xx Counters into the Win Zone",
-         2,
-         50,
-         100,
-         1.55f,
-         Kind::Counter_collector,
-         100,
+        {1, "Counter collector", "Tip xx Counters into the Win Zone", 2, 50, 100, 1.55f, Kind::Counter_collector, 100,
          {counter_pile, Hue::Blue}},
         {2, "Big Tipper", "See xx Big Tips", 5, 5, 10, 2, Kind::Big_Tipper, 5, {big_tip, Hue::Coral}},
-        {3,
-         "Big Spenders",
-         "Drop xx Counters into the Machine",
-         2,
-         200,
-         100,
-         1.2f,
-         Kind::Big_Spenders,
-         100,
+        {3, "Big Spenders", "Drop xx Counters into the Machine", 2, 200, 100, 1.2f, Kind::Big_Spenders, 100,
          {counter, Hue::Green}},
-        {4,
-         "Drop Zone completer",
-         "Light all Drop Zone pins xx times",
-         10,
-         2,
-         10,
-         0.5f,
-         Kind::Drop_Zone_completer,
-         1,
+        {4, "Drop Zone completer", "Light all Drop Zone pins xx times", 10, 2, 10, 0.5f, Kind::Drop_Zone_completer, 1,
          {plinko, Hue::Teal}},
         {5, "Super Spinner", "Play xx Spinner games", 20, 5, 10, 0.8f, Kind::Super_Spinner, 5, {games, Hue::Purple}},
-        {6,
-         "Silver Surfer",
-         "Tip xx Silver Counters",
-         20,
-         10,
-         10,
-         1.5f,
-         Kind::Silver_Surfer,
-         10,
+        {6, "Silver Surfer", "Tip xx Silver Counters", 20, 10, 10, 1.5f, Kind::Silver_Surfer, 10,
          {counter_silver, Hue::Blue}},
-        {7, "Rare Charm collector", "Collect xx Rare Charms", 5, 5, 10, 1, Kind::Rare_Charm_collector, 5, pinkCharm},
+        {7, "Rare Charm collector", "Collect xx Rare Charms", 5, 5, 10, 1, Kind::Rare_Charm_collector, 5, rareCharm},
         {8, "Booster Surger", "Use xx Boosters", 10, 10, 100, 1, Kind::Booster_Surger, 10, {boosters, Hue::Teal}},
-        {9, "Charm Saver", "Save xx Charms from the gutter", 20, 2, 10, 0.5f, Kind::Charm_Saver, 1, blueCharm},
-        {10,
-         "Butter Fingers",
-         "Lose xx Charms into the gutter",
-         5,
-         10,
-         10,
-         1,
-         Kind::Butter_Fingers,
-         10,
+        {9, "Charm Saver", "Save xx Charms from the gutter", 20, 2, 10, 0.5f, Kind::Charm_Saver, 1, charmSaver},
+        {10, "Butter Fingers", "Lose xx Charms into the gutter", 5, 10, 10, 1, Kind::Butter_Fingers, 10,
          {hand, Hue::Pink}},
     }};
+    // clang-format on
 }
 
 const AchievementDescription* TrophyProgress::GetAchievementDescriptionByID(int id) const {

@@ -6,6 +6,10 @@
 
 namespace brinkfall {
 
+Picture trophyEmblem(Tipos_trofeos kind) {
+    return _Achievements.describe(kind).medal.emblem;
+}
+
 Widget& addMedal(Widget& parent, Place place, Tipos_trofeos kind) {
     const auto [emblem, enamel] = _Achievements.describe(kind).medal;
     Widget& medal = parent.add<Image>(place, art::kit::medallion);
