@@ -6,6 +6,8 @@
 #include "platform/paths.h"
 #include "support/quiz_player.h"
 
+#include <fmt/core.h>
+
 namespace brinkfall {
 namespace {
 
@@ -73,6 +75,19 @@ TEST_F(Quiz, AnIndexOutsideTheBankStartsAgain) {
     EXPECT_TRUE(sees(Estatica.questions[0].question));
     quit();
     EXPECT_EQ(saved("IndexPreguntaActual"), StoredValue(1));
+}
+
+TEST_F(Quiz, APrizeOfSeveralDigitsIsShownWholeAtFullSize) {
+    Fonts fonts(findAssets() + "/fonts");
+    for (const int prize : {12, 150, 1500}) {
+        configure(fmt::format(R"({{"_QUESTION_PRIZE_DEF_1": {}}})", prize));
+        open();
+        const Label* shown = labelThatReads(std::to_string(prize));
+        ASSERT_TRUE(shown) << prize;
+        EXPECT_EQ(layOutText(fonts, shown->text, shown->style, shown->extent()).size, shown->style.size) << prize;
+        EXPECT_THAT(player().crampedTexts(), Not(testing::Contains(shown->text)));
+        quit();
+    }
 }
 
 TEST_F(Quiz, EveryQuestionAndAnswerFitsItsBoxInLargeType) {
