@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -53,7 +54,11 @@ int Preferences::getInt(std::string_view key, int fallback, int min, int max) co
     if (const auto number = asNumber(*value);
         number && *number >= min && *number <= max && *number == std::trunc(*number))
         return static_cast<int>(*number);
-    logWarning("Saved \"{}\" is not a whole number from {} to {}; using {}", key, min, max, fallback);
+    // A fallback outside the range tells the caller that there is no value, and the caller decides what to use.
+    if (fallback < min || fallback > max)
+        logWarning("Saved \"{}\" is not a whole number from {} to {}, and is not used", key, min, max);
+    else
+        logWarning("Saved \"{}\" is not a whole number from {} to {}; using {}", key, min, max, fallback);
     return fallback;
 }
 
@@ -145,13 +150,16 @@ bool Preferences::write(bool sync) {
     } catch (const std::runtime_error& error) {
         if (!std::exchange(failing_, true)) {
             logError("The game could not be saved: {}", error.what());
-            notices_.emplace_back(cannotSaveNotice);
+            if (std::ranges::find(notices_, cannotSaveNotice) == notices_.end())
+                notices_.emplace_back(cannotSaveNotice);
         }
         commitsUntilRetry_ = commitsBetweenRetries;
         return false;
     }
     changes_.clear();
-    failing_ = false;
+    // A nearly full disk takes some commits and refuses the next; only one that reached the disk ends the failure.
+    if (sync)
+        failing_ = false;
     commitsUntilRetry_ = 0;
     return true;
 }

@@ -44,6 +44,8 @@ public:
     ~Preferences();
 
     bool has(std::string_view key) const;
+    /// As stored, or nothing for a missing key.
+    const StoredValue* find(std::string_view key) const;
     int getInt(std::string_view key, int fallback = 0) const;
     int getInt(std::string_view key, int fallback, int min, int max) const;
     float getFloat(std::string_view key, float fallback = 0) const;
@@ -67,7 +69,6 @@ public:
     std::optional<std::string> takeNotice();
 
 private:
-    const StoredValue* find(std::string_view key) const;
     void set(std::string_view key, StoredValue value);
     bool write(bool sync);
 
@@ -75,6 +76,7 @@ private:
     StoredValues values_;
     StoredChanges changes_;
     std::vector<std::string> notices_;
+    /// From a failed write until a synced one succeeds; the player is told once in that time.
     bool failing_ = false;
     int commitsUntilRetry_ = 0;
 };

@@ -7,8 +7,10 @@
 namespace brinkfall {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 struct RecordingStore : PreferenceStore {
     RecordingStore(StoredValues values, std::vector<StoredChanges>& commits) : values(values), commits(commits) {}
@@ -17,6 +19,19 @@ struct RecordingStore : PreferenceStore {
 
     StoredValues values;
     std::vector<StoredChanges>& commits;
+};
+
+/// A disk that is nearly full: while `full`, every synced write fails and so does every other one.
+struct NearlyFullStore : PreferenceStore {
+    explicit NearlyFullStore(const bool& full) : full(full) {}
+    Contents load() override { return {}; }
+    void write(const StoredChanges&, bool sync) override {
+        if (full && (sync || ++writes % 2 == 0))
+            throw std::runtime_error("database or disk is full");
+    }
+
+    const bool& full;
+    int writes = 0;
 };
 
 struct PreferencesTest : testing::Test {
@@ -32,6 +47,9 @@ TEST_F(PreferencesTest, AValueThatCannotBeReadFallsBackWithAWarningThatNamesItsK
         EXPECT_EQ(prefs.getInt(key, 7, 0, 100), 7) << key;
         EXPECT_THAT(warnings.take(), HasSubstr(key));
     }
+    // A fallback outside the range is no value that the caller will use.
+    EXPECT_EQ(prefs.getInt("low", -1, 0, 100), -1);
+    EXPECT_THAT(warnings.take(), AllOf(HasSubstr("low"), HasSubstr("not used"), Not(HasSubstr("-1"))));
     EXPECT_EQ(prefs.getInt("huge", 7), 7);
     EXPECT_EQ(prefs.getFloat("nan", 7), 7);
     EXPECT_EQ(prefs.getString("low", "none"), "none");
@@ -60,6 +78,38 @@ TEST_F(PreferencesTest, ACommitCarriesOnlyWhatChanged) {
     prefs.commit();
     prefs.commit();
     EXPECT_THAT(commits, ElementsAre(StoredChanges{{"same", 1}, {"text", std::nullopt}}));
+}
+
+TEST_F(PreferencesTest, ASpellOfFailedWritesIsToldOnceAndEndsOnlyWithASyncedOne) {
+    bool full = true;
+    Preferences prefs(std::make_unique<NearlyFullStore>(full));
+    const auto playFor = [&prefs](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            prefs.setInt("frame", frame);
+            prefs.commit();
+        }
+    };
+    const auto notices = [&prefs] {
+        int count = 0;
+        while (prefs.takeNotice())
+            ++count;
+        return count;
+    };
+    playFor(1800);
+    EXPECT_FALSE(prefs.commitAndSync());
+    EXPECT_EQ(notices(), 1);
+
+    full = false;
+    playFor(60);
+    full = true;
+    playFor(1800);
+    EXPECT_EQ(notices(), 0);
+
+    full = false;
+    EXPECT_TRUE(prefs.commitAndSync());
+    full = true;
+    playFor(1800);
+    EXPECT_EQ(notices(), 1);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/desktop/save_file.h"
 
+#include "platform/desktop/sqlite.h"
+#include "platform/files.h"
 #include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
@@ -114,9 +116,66 @@ TEST_F(SaveFileTest, EachDamagedSaveIsKeptAndTheLastGoodCopyTakesItsPlace) {
         EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("last good copy")));
         prefs.setInt("tips", ++round);
     }
-    for (size_t i = 0; i < damages.size(); ++i)
-        EXPECT_TRUE(folder.read(fmt::format("save.db.damaged-{}", i + 1)) == damages[i]) << i;
+    for (size_t i = 0; i < damages.size(); ++i) {
+        const std::string damaged = folder.file(fmt::format("save.db.damaged-{}", i + 1));
+        EXPECT_TRUE(folder.read(fs::path(damaged).filename()) == damages[i]) << i;
+        EXPECT_FALSE(fileExists(damaged + "-wal") || fileExists(damaged + "-shm")) << i;
+    }
     EXPECT_EQ(open().getInt("tips"), round);
+    EXPECT_FALSE(fileExists(folder.file("save.db.backup-wal")) || fileExists(folder.file("save.db.backup-shm")));
+}
+
+/// The Tips in a copy of a save, or -1.
+int tipsIn(const std::string& file) {
+    const TempFolder copy;
+    fs::copy_file(file, copy.file("save.db"));
+    return Preferences(std::make_unique<SaveFile>(copy.path())).getInt("tips", -1);
+}
+
+// Each state that a kill can leave while a damaged or missing save is replaced by its copy, and while that is renewed.
+TEST_F(SaveFileTest, AKillAtAnyStepOfTheRepairLeavesTheGoodGame) {
+    open().setInt("tips", 7);
+    const std::string good = folder.read("save.db.backup");
+    const std::string damage = "not a database";
+    const auto remove = [this](const char* name) { fs::remove(folder.file(name)); };
+    const struct {
+        std::function<void()> leave;
+        bool told;
+    } states[] = {
+        {[&] { folder.write("save.db", damage); }, true},
+        {[&] {
+             folder.write("save.db", damage);
+             folder.write("save.db.damaged-1-wal", "");
+         },
+         true},
+        {[&] {
+             folder.write("save.db.damaged-1", damage);
+             remove("save.db");
+         },
+         true},
+        {[&] {
+             remove("save.db");
+             folder.write("save.db.restoring", good.substr(0, 1000));
+         },
+         true},
+        {[&] { folder.write("save.db.backup.new", good.substr(0, 1000)); }, false},
+        {[&] {
+             folder.write("save.db.backup.new", good);
+             remove("save.db.backup");
+         },
+         false},
+    };
+    int state = 0;
+    for (const auto& [leave, told] : states) {
+        SCOPED_TRACE(state++);
+        leave();
+        for (int start = 0; start < 2; ++start) {
+            Preferences prefs = open();
+            EXPECT_EQ(prefs.getInt("tips"), 7);
+            EXPECT_EQ(prefs.takeNotice().has_value(), told && start == 0);
+        }
+        EXPECT_EQ(tipsIn(folder.file("save.db.backup")), 7);
+    }
 }
 
 /// One page of a database without tables, whose list of free pages points past its end.
@@ -160,6 +219,28 @@ TEST_F(SaveFileTest, WithoutAGoodCopyADamagedSaveGivesANewGameThatSaves) {
     }
 }
 
+TEST_F(SaveFileTest, ACopyThatCannotBeReadIsKeptAndNeverWrittenOver) {
+    const std::string damagedCopy = "a copy that is not a database";
+    for (const bool saveIsDamaged : {false, true}) {
+        if (saveIsDamaged)
+            folder.write("save.db", "not a database either");
+        folder.write("save.db.backup", damagedCopy);
+        {
+            Preferences prefs = open();
+            EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("new game")));
+            prefs.setInt("tips", 5);
+        }
+        EXPECT_TRUE(folder.read("save.db.backup.damaged-1") == damagedCopy);
+        {
+            Preferences prefs = open();
+            EXPECT_EQ(prefs.getInt("tips"), 5);
+            EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+        }
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+    }
+}
+
 TEST_F(SaveFileTest, AFullDiskIsToldOnceAndTheCommitIsRetried) {
     Preferences prefs = open();
     prefs.setInt("tips", 5);
@@ -195,6 +276,67 @@ TEST_F(SaveFileTest, AReadOnlyFolderStillLoadsAndSavesOnceItIsWritable) {
         EXPECT_TRUE(prefs.commitAndSync());
     }
     EXPECT_EQ(open().getInt("tips"), 6);
+}
+
+/// A save whose last commit, "tips" 2, is only in the log, with no index of the log beside it; as a kill leaves it on a
+/// disk that was then mounted read-only, or copied without the index.
+void leaveUnindexedLog(const TempFolder& folder) {
+    const TempFolder writing;
+    Preferences(std::make_unique<SaveFile>(writing.path())).setInt("tips", 1);
+    Database keeper(writing.file("save.db"));
+    keeper.execute("PRAGMA wal_autocheckpoint = 0; UPDATE prefs SET value = 2 WHERE key = 'tips'");
+    for (const char* name : {"save.db", "save.db-wal"})
+        fs::copy_file(writing.file(name), folder.file(name));
+}
+
+/// Nothing can be copied to the temporary folder while it lives.
+class NoTemporaryFolder {
+public:
+    NoTemporaryFolder() { setenv("TMPDIR", "/nonexistent", 1); }
+    ~NoTemporaryFolder() { before_ ? setenv("TMPDIR", before_->c_str(), 1) : unsetenv("TMPDIR"); }
+
+private:
+    std::optional<std::string> before_ =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+};
+
+TEST_F(SaveFileTest, AnUnindexedLogIsReadInAReadOnlyFolderOrWithoutRoomForACopy) {
+    for (const bool readOnly : {true, false}) {
+        const TempFolder place;
+        leaveUnindexedLog(place);
+        {
+            std::optional<ReadOnlyFolder> unwritable;
+            std::optional<NoTemporaryFolder> noRoom;
+            if (readOnly)
+                unwritable.emplace(place);
+            else
+                noRoom.emplace();
+            if (unwritable && unwritable->refused())
+                GTEST_SKIP() << "This root cannot give up its rights";
+            Preferences prefs(std::make_unique<SaveFile>(place.path()));
+            EXPECT_EQ(prefs.getInt("tips"), 2) << readOnly;
+            EXPECT_EQ(prefs.takeNotice(), std::nullopt) << readOnly;
+        }
+        EXPECT_EQ(Preferences(std::make_unique<SaveFile>(place.path())).getInt("tips"), 2) << readOnly;
+    }
+}
+
+TEST_F(SaveFileTest, AnOlderStateThatWasLoadedIsToldAndNeverStoredOverTheNewer) {
+    leaveUnindexedLog(folder);
+    {
+        std::optional<ReadOnlyFolder> readOnly(folder);
+        if (readOnly->refused())
+            GTEST_SKIP() << "This root cannot give up its rights";
+        std::optional<NoTemporaryFolder> noRoom(std::in_place);
+        Preferences prefs = open();
+        noRoom.reset();
+        EXPECT_EQ(prefs.getInt("tips"), 1);
+        EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("older")));
+        prefs.setInt("tips", 3);
+        readOnly.reset();
+        EXPECT_FALSE(prefs.commitAndSync());
+    }
+    EXPECT_EQ(open().getInt("tips"), 2);
 }
 
 TEST_F(SaveFileTest, ASecondGameOnTheSameFolderIsRefused) {

@@ -23,6 +23,18 @@ namespace {
 constexpr std::string_view levelKey = "actualLevel";
 constexpr double secondsOfPlay = 5;
 constexpr auto garbage = "}{|;,&garbage";
+/// The stored keys that are judged only when they are used, and those never read, as docs/configuration.md lists them.
+/// A few seconds of play need not use them.
+constexpr std::string_view judgedWhenUsed[] = {"IndexPreguntaActual",
+                                               "QV_VL_Postponed",
+                                               "QV_VL_PostponeTime",
+                                               "alreadyShared",
+                                               "cartas_tutorialMostrado",
+                                               "_TIEMPO_QUE_QUEDA_TIMER_GARRA",
+                                               "rewarded_video_perDay_cont",
+                                               "aday",
+                                               "amonth",
+                                               "personalizedAds"};
 
 void store(const std::string& folder, const StoredValues& values) {
     SaveFile file(folder);
@@ -47,8 +59,8 @@ void inBatches(const std::vector<std::string>& keys, size_t size,
 }
 
 /// Plays with each run of so many keys set to each of several bad values. The game must start and play, keep the
-/// level unless that is what was spoilt, and warn of garbage in a key. Keys that take it silently are listed, and so
-/// are other keys that are gone from the save afterwards.
+/// level unless that is what was spoilt, and warn of garbage in a key unless it is judged only when used. Keys that
+/// take it silently are listed, and so are other keys that are gone from the save afterwards.
 void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const std::vector<std::string>& keys,
                   size_t keysAtATime) {
     const StoredValue badValues[] = {garbage, "", 1e300, -1, INT_MAX, "99999999999999999999,-7"};
@@ -85,6 +97,9 @@ void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const 
                fmt::join(silent, " "));
     fmt::print("Keys gone from the save after a game with another spoilt: {}\n", fmt::join(gone, " "));
     std::fflush(stdout);
+    std::erase_if(silent, [](const std::string& key) { return std::ranges::count(judgedWhenUsed, key) > 0; });
+    if (!silent.empty())
+        throw std::runtime_error(fmt::format("Garbage was taken without a warning by {}.", fmt::join(silent, " ")));
 }
 
 /// Runs `trial` in so many processes at once, each on a copy of the folder and on its share of the keys.

@@ -30,7 +30,7 @@ constexpr std::array<CategoryKeys, cardCategoryCount> categoryKeys{{
 }};
 
 // Saves without this key may hold runaway counts, and are repaired once.
-constexpr std::string_view repairedKey = "b_fixCarta699Septiembre";
+constexpr StoredMark repaired{"b_fixCarta699Septiembre", "fixed"};
 constexpr int mostPlausibleCopies = 100;
 constexpr int repairedCopies = 2;
 
@@ -112,9 +112,9 @@ void CardCollection::Load() {
         complete = prefs().getInt(categoryKeys[category].complete, complete) == 1;
         loadCards(categoryKeys[category].cards, GetCategoriaList(category));
     }
-    if (prefs().has(repairedKey))
+    if (isMarked(repaired))
         return;
-    prefs().setString(repairedKey, "fixed");
+    setMark(repaired);
     for (int category = 0; category < cardCategoryCount; ++category)
         std::ranges::for_each(GetCategoriaList(category), repair);
     Save();

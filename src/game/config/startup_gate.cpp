@@ -8,6 +8,7 @@
 #include "game/machine/machine_script.h"
 #include "game/state/estatica.h"
 #include "game/state/services.h"
+#include "game/state/stored.h"
 #include "game/state/stored_keys.h"
 #include "platform/platform.h"
 
@@ -17,6 +18,8 @@ namespace brinkfall {
 namespace {
 
 constexpr std::string_view sessionsKey = "session_counter";
+/// Set at the first start ever.
+constexpr StoredMark firstRun{"hyperbid", 1};
 constexpr std::string_view registerDefaultsKey = "firebaseSetVars";
 constexpr std::string_view pollTag = "inicioFirebase";
 constexpr std::string_view reconnectTag = "Reconectando";
@@ -33,9 +36,9 @@ constexpr int lastWaitingPercent = 51;
 constexpr int openPercent = 52;
 
 void countSession() {
-    if (!prefs().has(keys::firstRun)) {
+    if (!isMarked(firstRun)) {
         prefs().setInt(sessionsKey, 0);
-        prefs().setInt(keys::firstRun, 1);
+        setMark(firstRun);
     }
     Estatica.session_counter = prefs().getInt(sessionsKey, 0, 0, std::numeric_limits<int>::max() - 1) + 1;
     prefs().setInt(sessionsKey, Estatica.session_counter);

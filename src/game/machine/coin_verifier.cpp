@@ -6,6 +6,7 @@
 #include "game/machine/cabinet_view.h"
 #include "game/machine/machine_script.h"
 #include "game/state/services.h"
+#include "game/state/stored.h"
 #include "game/state/stored_keys.h"
 #include "game/state/tuning.h"
 #include "game/tutorial/tutorial.h"
@@ -14,7 +15,7 @@
 namespace brinkfall {
 namespace {
 
-constexpr std::string_view firstHammerKey = "PrimeraVezMartillo";
+constexpr StoredMark firstHammerShown{"PrimeraVezMartillo", "aparecido"};
 constexpr int fullShake = 3;
 /// A Counter is blown from above and behind, and lifted, so it hops toward the brink.
 constexpr Vec3 blastOffset{0, 1, -2};
@@ -32,9 +33,9 @@ void blast(CoinScript& piece, float strength) {
 }
 
 void presentFirstHammer() {
-    if (prefs().has(firstHammerKey))
+    if (isMarked(firstHammerShown))
         return;
-    prefs().setString(firstHammerKey, "aparecido");
+    setMark(firstHammerShown);
     _Flow.Flow(_Flow.mainmenu_tutorialmartillo);
 }
 

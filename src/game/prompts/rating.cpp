@@ -50,8 +50,11 @@ void Vostrel::Awake() {
     toEmail = platform().settings.feedbackEmail;
 
     const std::string& version = platform().appVersion;
-    if (prefs().getString(Prefs::APP_VERSION, noVersion) == noVersion)
+    const std::string stored = prefs().getString(Prefs::APP_VERSION, noVersion);
+    if (stored == noVersion)
         prefs().setString(Prefs::APP_VERSION, version);
+    else if (stored.empty() || stored.find_first_not_of("0123456789.") != std::string::npos)
+        warnOfBadValue(Prefs::APP_VERSION, stored); // It still counts as another version.
     if (prefs().getInt(Prefs::RATED) == 1) {
         const bool updated = prefs().getString(Prefs::APP_VERSION) != version;
         prefs().setString(Prefs::APP_VERSION, version);

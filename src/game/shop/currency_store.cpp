@@ -5,9 +5,11 @@
 #include "engine/ui/label.h"
 #include "game/analytics/event_params.h"
 #include "game/analytics/events.h"
+#include "game/kit/format.h"
 #include "game/machine/machine_script.h"
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
+#include "game/shop/shop_panel.h"
 #include "game/shop/store_tables.h"
 #include "game/state/bank.h"
 #include "game/state/tuning.h"
@@ -49,6 +51,13 @@ void CanvasCurrencyStore::showCurrencyStore() {
 
 void CanvasCurrencyStore::CloseCurrencyStoreGUI() {
     currencyStore->active = false;
+    if (products::rowOf(products::currency, purchases().awaited()))
+        purchases().abandon();
+}
+
+void CanvasCurrencyStore::leaveCurrencyStore() {
+    CloseCurrencyStoreGUI();
+    _CanvasShop.PaintPanel();
 }
 
 void CanvasCurrencyStore::PaintCurrencyStore() {
@@ -56,11 +65,11 @@ void CanvasCurrencyStore::PaintCurrencyStore() {
     for (size_t i = 0; i < productosCurrencyStore.size(); ++i) {
         const CurrencyGUIProduct& view = productosCurrencyStore[i];
         const CurrencyRow row = currencyRow(i);
-        view.buttonText->text = products::shownPrice(products::currency[i], fmt::format("{}", row.fallbackPrice));
+        view.buttonText->text = products::shownPrice(products::currency[i], withThousands(row.fallbackPrice));
         if (view.cantidad)
-            view.cantidad->text = std::to_string(row.gain == Gain::Counters ? row.counters : row.tips);
+            view.cantidad->text = withThousands(row.gain == Gain::Counters ? row.counters : row.tips);
         if (view.cantidad2)
-            view.cantidad2->text = std::to_string(row.counters);
+            view.cantidad2->text = withThousands(row.counters);
     }
     if (Estatica.removeADS)
         hideNoAds();
@@ -71,7 +80,7 @@ void CanvasCurrencyStore::ComprarCurrency(size_t row) {
         const CurrencyRow bought = currencyRow(row);
         callBackStore(bought.gain, bought.counters, bought.tips, nullptr);
     };
-    showPurchasePanel(PurchaseNews::Connecting);
+    showPurchasePanel(PurchaseNews::Connecting, [this] { leaveCurrencyStore(); });
     purchases().ComprarItem(products::currency.at(row), [this, row, announce](const Purchase& purchase) {
         if (row == noAdsRow) {
             // Its announcement is its grant.

@@ -28,6 +28,7 @@ struct CanvasCurrencyStore : PurchasePanel {
 
     void showCurrencyStore();
     void PaintCurrencyStore();
+    /// Hides it. A purchase that waits is left to come whenever it will.
     void CloseCurrencyStoreGUI();
     /// Buys a row.
     void ComprarCurrency(size_t row);
@@ -41,6 +42,8 @@ struct CanvasCurrencyStore : PurchasePanel {
     Button* restorePurchaseb = nullptr;
 
 private:
+    /// Back to the shop under it.
+    void leaveCurrencyStore();
     void restorePurchases();
     void hideNoAds();
 };

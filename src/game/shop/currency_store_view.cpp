@@ -48,8 +48,7 @@ void CanvasCurrencyStore::buildCurrencyStore() {
     TarvoMono::SetButtonEvent(*restorePurchaseb, [this] { restorePurchases(); });
     TarvoMono::SetButtonEvent(*front.back, [this] {
         _Sound.SonidoClickBoton();
-        CloseCurrencyStoreGUI();
-        _CanvasShop.PaintPanel();
+        leaveCurrencyStore();
     });
 }
 

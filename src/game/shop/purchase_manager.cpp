@@ -109,6 +109,11 @@ void MyIAPManager::deliver(const Purchase& purchase, const Action& grant) {
         m_StoreController->confirm(id);
 }
 
+void MyIAPManager::abandon() {
+    enCompra = false;
+    callback = nullptr;
+}
+
 void MyIAPManager::onPurchasePending(const Order& order) {
     if (order.productId.empty()) {
         enCompra = false;

@@ -35,6 +35,12 @@ public:
     /// Runs `grant` unless this order was granted before, saves, and then confirms the order.
     void deliver(const Purchase& purchase, const Action& grant);
 
+    /// The product whose purchase waits for the store, or empty.
+    std::string_view awaited() const { return enCompra ? std::string_view(productInProgress_) : ""; }
+    /// For a screen that closes while its purchase waits: whenever the order comes, it is granted as one left from an
+    /// earlier run, and the screen hears nothing.
+    void abandon();
+
 private:
     void onConnected() override;
     void onConnectionFailed(std::string_view why) override;

@@ -11,6 +11,10 @@ namespace {
 constexpr std::string_view waitingClip = "waiting";
 constexpr std::string_view answerClip = "answer";
 
+/// How long "Connecting..." holds the player before it offers a way out. A deferred payment may answer days later.
+constexpr float patienceSeconds = 20;
+constexpr std::string_view patienceTag = "purchasePatience";
+
 constexpr float countersSeconds = 2.9f;
 constexpr float tipsSeconds = 3.2f;
 constexpr float bothSeconds = 5.5f;
@@ -32,7 +36,7 @@ void announce(WonMessage& message, std::initializer_list<int> amounts, float sec
     _Sound.PlayOneShot(Sound::Reward);
     size_t index = 0;
     for (const int amount : amounts)
-        message.setText(index++, "+" + std::to_string(amount));
+        message.setText(index++, "+" + withThousands(amount));
     message.root->animation.play();
     jobs().after(seconds, [done = std::move(done)]() mutable {
         canvas().wonMessages->active = false;
@@ -43,7 +47,8 @@ void announce(WonMessage& message, std::initializer_list<int> amounts, float sec
 } // namespace
 
 void PurchasePanel::buildPurchasePanel() {
-    const Dialog dialog = addDialog(layer(Layer::Purchase), {.title = "PURCHASE", .size = {820, 780}});
+    const Dialog dialog =
+        addDialog(layer(Layer::Purchase), {.title = "PURCHASE", .size = {820, 780}, .closeName = "panelIA1Close"});
     Widget& hero = dialog.content.add(Place::top(0, 180, 240, 240));
     addRays(hero, Place::fill(-110), withAlpha(palette::bulb, 0.3f));
     Image& icon = hero.add<Image>(Place::fill(), art::icons::counter);
@@ -55,6 +60,8 @@ void PurchasePanel::buildPurchasePanel() {
     panelIA1Loading = &dialog.root;
     panelIA1LoadingText = &dialog.content.add<Label>(Place::top(0, 385, 700, 90), "", type::title.sized(62));
     panelIA1Button = &addTextButton(dialog.content, Place::bottom(0, -72, 420, 136), "panelIA1Button", "OK").button;
+    panelIA1Close = dialog.close;
+    panelIA1Close->active = false;
 }
 
 void PurchasePanel::showPurchasePanel(PurchaseNews news, Action ok) {
@@ -65,14 +72,26 @@ void PurchasePanel::showPurchasePanel(PurchaseNews news, Action ok) {
     newsIcon_->picture = icon;
     newsIcon_->animation.play(waiting ? waitingClip : answerClip);
     panelIA1Button->active = !waiting;
-    TarvoMono::SetButtonEventOnce(*panelIA1Button, [this, ok = std::move(ok)] {
+    panelIA1Close->active = false;
+    jobs().kill(patienceTag);
+    const Action close = [this, ok = std::move(ok)] {
         CloseIA1Loading();
         if (ok)
             ok();
-    });
+    };
+    if (waiting) {
+        TarvoMono::SetButtonEventOnce(*panelIA1Close, [close] {
+            _Sound.SonidoClickBoton();
+            close();
+        });
+        jobs().after(
+            patienceSeconds, [this] { panelIA1Close->active = true; }, patienceTag);
+    }
+    TarvoMono::SetButtonEventOnce(*panelIA1Button, close);
 }
 
 void PurchasePanel::CloseIA1Loading() {
+    jobs().kill(patienceTag);
     panelIA1Loading->active = false;
 }
 

@@ -10,7 +10,9 @@ enum class PurchaseNews { Connecting, Complete, Restored, Failed, NothingToResto
 
 /// How a purchase is going, and what it brought.
 struct PurchasePanel {
-    /// Its button hides the panel and then runs `ok`. While connecting there is no button.
+    /// Its button hides the panel and then runs `ok`. While connecting there is none, but a store that keeps silent, as
+    /// over a deferred payment, must not hold the player: after a while a close button hides the panel and runs `ok`,
+    /// which should close the screen that asked.
     void showPurchasePanel(PurchaseNews news, Action ok = {});
     void CloseIA1Loading();
 
@@ -21,6 +23,7 @@ struct PurchasePanel {
     Widget* panelIA1Loading = nullptr;
     Label* panelIA1LoadingText = nullptr;
     Button* panelIA1Button = nullptr;
+    Button* panelIA1Close = nullptr;
 
 protected:
     void buildPurchasePanel();

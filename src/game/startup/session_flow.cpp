@@ -12,6 +12,7 @@
 #include "game/state/calendar.h"
 #include "game/state/parsing.h"
 #include "game/state/services.h"
+#include "game/state/stored.h"
 #include "game/state/stored_keys.h"
 #include "game/state/tuning.h"
 #include "game/wheels/wheel_prizes.h"
@@ -21,8 +22,8 @@
 namespace brinkfall {
 namespace {
 
-constexpr std::string_view playedBeforeKey = "JUEGO_CARGADO_PRIMERA_VEZ";
-constexpr std::string_view updateNoticeKey = "UpdateActualizacionV8";
+constexpr StoredMark playedBefore{"JUEGO_CARGADO_PRIMERA_VEZ", 1};
+constexpr StoredMark updateNoticeChecked{"UpdateActualizacionV8", "activado"};
 constexpr std::string_view usedOffersKey = "ofertasUsadas";
 
 constexpr int updateNoticeLevel = 2;
@@ -40,7 +41,7 @@ void startMachine() {
     _Firebaseevento.Evento("Flow_32");
     Estatica.flujoCompletoDeInicio = true;
     Estatica.puedeEmpezar = true;
-    prefs().setInt(playedBeforeKey, 1);
+    setMark(playedBefore);
     machine().click_startGame();
     machine().ResumeGame();
     _Firebaseevento.Evento("Flow_41");
@@ -69,7 +70,7 @@ void MachineSessionFlow::FlujoInicioJuego() {
 }
 
 bool MachineSessionFlow::IsPrimeraVezCargadoJuego() const {
-    return prefs().has(playedBeforeKey) || levelIndex() > 0;
+    return isMarked(playedBefore) || levelIndex() > 0;
 }
 
 bool MachineSessionFlow::returnsTo(bool& visited) const {
@@ -139,9 +140,9 @@ bool MachineSessionFlow::updateNoticeStage() {
         return false;
     logDebug("V8: MENSAJE UPDATE CHECKED");
     _Firebaseevento.Evento("Flow_22");
-    if (prefs().has(updateNoticeKey))
+    if (isMarked(updateNoticeChecked))
         return false;
-    prefs().setString(updateNoticeKey, "activado");
+    setMark(updateNoticeChecked);
     _Firebaseevento.Evento("Flow_23");
     if (levelIndex() < updateNoticeLevel)
         return false;

@@ -15,6 +15,7 @@
 #include "game/menus/main_menu.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/question/textos.h"
+#include "game/side_games/prizes_owed.h"
 #include "game/state/calendar.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
@@ -47,8 +48,10 @@ void loadQuestionBank() {
 
 void restoreSpinnerVideos() {
     const int today = platform().clock.localTime().day;
+    // Read on any day, so that a spoilt count is reported when it is loaded.
+    const int videos = storedCount(keys::spinnerVideos);
     if (prefs().getInt(spinnerVideosDayKey) == today) {
-        Estatica.videosVistosSpinnerHoy = storedCount(keys::spinnerVideos);
+        Estatica.videosVistosSpinnerHoy = videos;
         return;
     }
     Estatica.videosVistosSpinnerHoy = 0;
@@ -101,6 +104,7 @@ void beginPlay() {
 
 void payHeldPrizes() {
     machine().PremiosSpinnerInicio();
+    _PrizesOwed.payAtStart();
     _Firebaseevento.Evento("Flow_36");
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <variant>
 
 namespace brinkfall {
 
@@ -12,6 +13,16 @@ namespace brinkfall {
 
 /// Logs that (a piece of) the value under `key` cannot be used.
 void warnOfBadValue(std::string_view key, std::string_view value);
+
+/// A key whose presence records that something has happened. What is written is always `value`.
+struct StoredMark {
+    std::string_view key;
+    std::variant<int, std::string_view> value;
+};
+
+/// Whether the mark is stored. Any other value counts too, with a warning: the key is there only once it happened.
+bool isMarked(const StoredMark& mark);
+void setMark(const StoredMark& mark);
 
 /// An integer that is not negative.
 int storedCount(std::string_view key, int fallback = 0);

@@ -21,8 +21,6 @@ inline constexpr std::string_view musicOn = "MusicOn";
 inline constexpr std::string_view vibrationOn = "VibrationOn";
 inline constexpr std::string_view noAds = "removeADS";
 inline constexpr std::string_view allBoostersUnlocked = "b_ComproDesbloqueoBoosters";
-/// Set to 1 at the first start ever.
-inline constexpr std::string_view firstRun = "hyperbid";
 inline constexpr std::string_view personalizedAds = "personalizedAds";
 inline constexpr std::string_view videosThisSession = "PLAYER_RVS_NUMBER";
 inline constexpr std::string_view shopPurchases = "PLAYER_SPENDER_NUMBER";

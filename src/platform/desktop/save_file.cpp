@@ -1,11 +1,17 @@
 #include "platform/desktop/save_file.h"
 
 #include "engine/core/log.h"
+#include "platform/desktop/save_reading.h"
 #include "platform/desktop/sqlite.h"
 #include "platform/files.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <unistd.h>
+#include <utility>
 
 namespace brinkfall {
 namespace {
@@ -13,48 +19,25 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr auto restoredNotice = "Your save was damaged, so the last good copy was loaded. The damaged file was kept.";
+constexpr auto missingNotice = "Your save could not be found, so the last good copy was loaded.";
+constexpr auto olderNotice = "Your save could only be read in part, so an older state of your game was loaded. "
+                             "Nothing is saved over the newer one until the game starts again.";
 constexpr auto newGameNotice = "Your save was damaged and there was no good copy, so a new game was started. "
                                "The damaged file was kept.";
+constexpr auto lostNotice = "Your save could not be found and its copy was damaged, so a new game was started. "
+                            "The damaged copy was kept.";
 
-bool isIntact(Database& database) {
-    Statement check(database, "PRAGMA quick_check(1)");
-    return check.step() && check.column(0) == StoredValue("ok");
-}
-
-bool isBlank(const std::string& file) {
-    try {
-        // A damaged file may hold no tables either, and it must not be written into.
-        Database database(file, Database::Access::ReadOnly);
-        return isIntact(database) && !Statement(database, "SELECT 1 FROM sqlite_schema").step();
-    } catch (const std::runtime_error&) {
-        return false;
+/// Waits until the file, or a folder's list of names, is on the disk itself.
+void syncToDisk(const std::string& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // EINVAL: a file system that cannot sync such a file, and has nothing to wait for.
+    if (descriptor < 0 || (fsync(descriptor) != 0 && errno != EINVAL)) {
+        const int error = errno;
+        if (descriptor >= 0)
+            close(descriptor);
+        throw std::runtime_error(fmt::format("{} cannot be synced: {}", path, std::strerror(error)));
     }
-}
-
-StoredValues readValues(Database& database) {
-    StoredValues values;
-    Statement rows(database, "SELECT CAST(key AS TEXT), value FROM prefs WHERE key IS NOT NULL");
-    while (rows.step()) {
-        const auto key = std::get<std::string>(*rows.column(0));
-        if (auto value = rows.column(1))
-            values.emplace(key, std::move(*value));
-        else
-            logWarning("Saved \"{}\" has no value; using its default", key);
-    }
-    return values;
-}
-
-/// Never changes the file, whatever it holds.
-std::optional<StoredValues> tryToRead(const std::string& file) {
-    for (const auto access : {Database::Access::ReadOnly, Database::Access::Immutable}) {
-        try {
-            if (Database database(file, access); isIntact(database))
-                return readValues(database);
-        } catch (const std::runtime_error& error) {
-            logDebug("Reading {}: {}", file, error.what());
-        }
-    }
-    return std::nullopt;
+    close(descriptor);
 }
 
 void moveAside(const std::string& file) {
@@ -66,6 +49,14 @@ void moveAside(const std::string& file) {
         if (fileExists(file + suffix))
             fs::rename(file + suffix, aside + suffix);
     }
+}
+
+/// Puts a copy of `from` in the place of `to`, whole or not at all.
+void copyInPlace(const std::string& from, const std::string& to) {
+    const std::string unfinished = to + ".restoring";
+    fs::copy_file(from, unfinished, fs::copy_options::overwrite_existing);
+    syncToDisk(unfinished);
+    fs::rename(unfinished, to);
 }
 
 Database openForWriting(const std::string& file) {
@@ -104,7 +95,8 @@ struct SaveFile::Connection {
     Statement erase{database, "DELETE FROM prefs WHERE key = ?"};
 };
 
-SaveFile::SaveFile(const std::string& folder) : lock_(folder), file_(folder + "/save.db"), backup_(file_ + ".backup") {}
+SaveFile::SaveFile(const std::string& folder)
+    : lock_(folder), folder_(folder), file_(folder + "/save.db"), backup_(file_ + ".backup") {}
 
 SaveFile::~SaveFile() {
     if (connection_)
@@ -113,19 +105,33 @@ SaveFile::~SaveFile() {
 
 PreferenceStore::Contents SaveFile::load() {
     Contents contents;
-    if (auto saved = tryToRead(file_)) {
-        contents.values = std::move(*saved);
-    } else if (fileExists(file_)) {
-        if (auto copy = tryToRead(backup_)) {
-            contents = {std::move(*copy), restoredNotice};
+    const bool saveExists = fileExists(file_);
+    if (auto saved = readSave(file_)) {
+        contents.values = std::move(saved->values);
+        if (saved->mayBeOlder) {
+            contents.notice = olderNotice;
+            newerOnDisk_ = true;
+        }
+    } else {
+        auto copy = readSave(backup_);
+        // A copy that cannot be read may still hold a game that can be mended by hand: no new game may replace it.
+        backupDamaged_ = !copy && fileExists(backup_) && !isBlankDatabase(backup_);
+        if (copy && (saveExists || !copy->values.empty())) {
+            // A kill between moving a damaged save aside and putting the copy in its place leaves no save at all.
+            contents = {std::move(copy->values), saveExists ? restoredNotice : missingNotice};
             repair_ = Repair::RestoreBackup;
-        } else if (!isBlank(file_)) { // A blank one is what a kill during the very first start leaves.
+        } else if (saveExists &&
+                   !isBlankDatabase(file_)) { // A blank one is what a kill during the very first start leaves.
             contents.notice = newGameNotice;
             repair_ = Repair::StartAfresh;
+        } else if (backupDamaged_) {
+            contents.notice = lostNotice;
         }
     }
     if (contents.notice)
         logWarning("{}: {}", file_, *contents.notice);
+    if (newerOnDisk_)
+        return contents;
 
     try {
         connect();
@@ -139,6 +145,8 @@ PreferenceStore::Contents SaveFile::load() {
 }
 
 void SaveFile::write(const StoredChanges& changes, bool sync) {
+    if (newerOnDisk_)
+        throw std::runtime_error("the save on the disk is newer than the game that was loaded");
     try {
         if (!connection_)
             connect();
@@ -160,11 +168,21 @@ void SaveFile::connect() {
     connection_ = std::make_unique<Connection>(file_);
 }
 
+// Each step leaves files from which the next start loads the same game: the damaged save, then no save, stands beside
+// the copy until a whole copy has taken its place.
 void SaveFile::repairFiles() {
-    if (repair_ != Repair::None)
-        moveAside(file_);
-    if (repair_ == Repair::RestoreBackup)
-        fs::rename(backup_, file_);
+    if (std::exchange(backupDamaged_, false)) {
+        moveAside(backup_);
+        syncToDisk(folder_);
+    }
+    if (repair_ == Repair::None)
+        return;
+    moveAside(file_);
+    syncToDisk(folder_);
+    if (repair_ == Repair::RestoreBackup) {
+        copyInPlace(backup_, file_);
+        syncToDisk(folder_);
+    }
     repair_ = Repair::None;
 }
 
@@ -173,7 +191,9 @@ void SaveFile::renewBackup() {
     try {
         fs::remove(unfinished);
         Statement(connection_->database, "VACUUM INTO ?").run({unfinished});
+        syncToDisk(unfinished);
         fs::rename(unfinished, backup_);
+        syncToDisk(folder_);
     } catch (const std::runtime_error& error) {
         logWarning("{} could not be renewed: {}", backup_, error.what());
         std::error_code ignored;

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "game/hud/canvas_controller.h"
 #include "support/shop_journey.h"
 
 #include <csignal>
@@ -11,33 +12,124 @@ namespace {
 using Orders = ShopJourney;
 using Reason = PurchaseFailure::Reason;
 
-enum class Step { Asked, Paid, ResultShown, GrantedInMemory, Saved, Confirmed };
+/// Each way of selling that grants in a way of its own.
+enum class Sale { ShopDeal, KioskCounters, KioskTips, KioskPack, KioskNoAds, Sale1, Sale2, Welcome1, Welcome2 };
 
-class KilledPurchase : public ShopJourney, public testing::WithParamInterface<Step> {
+struct Goods {
+    int counters = 0;
+    int tips = 0;
+    bool noAds = false;
+};
+
+struct Terms {
+    const char* name; ///< As a test's name.
+    Goods goods;
+    const char* accept;        ///< The button that asks the store.
+    bool kiosk = false;        ///< Sold in the shop's older store.
+    bool connecting = true;    ///< Waits on the purchase panel, rather than in the shop.
+    bool countsAsOffer = true; ///< Raises the count of the canvas's purchases.
+};
+
+Terms termsOf(Sale sale) {
+    switch (sale) {
+    case Sale::ShopDeal: return {"ShopDeal", {300, 100}, "deals[0]", false, false, false};
+    case Sale::KioskCounters: return {"KioskCounters", {100, 0}, "productosCurrencyStore[0]", true};
+    case Sale::KioskTips: return {"KioskTips", {0, 20}, "productosCurrencyStore[3]", true};
+    case Sale::KioskPack: return {"KioskPack", {50, 250}, "productosCurrencyStore[6]", true};
+    case Sale::KioskNoAds: return {"KioskNoAds", {0, 0, true}, "productosCurrencyStore[7]", true, true, false};
+    case Sale::Sale1: return {"Sale1", {50, 10}, "botonAceptarInterestialSales1"};
+    case Sale::Sale2: return {"Sale2", {0, 20}, "botonAceptarInterestialSales2"};
+    case Sale::Welcome1: return {"Welcome1", {500, 0}, "botonAceptarWelcomeOffer1"};
+    case Sale::Welcome2: return {"Welcome2", {1200, 0}, "botonAceptarWelcomeOffer2"};
+    }
+    return {};
+}
+
+constexpr Sale everySale[] = {Sale::ShopDeal, Sale::KioskCounters, Sale::KioskTips, Sale::KioskPack, Sale::KioskNoAds,
+                              Sale::Sale1,    Sale::Sale2,         Sale::Welcome1,  Sale::Welcome2};
+
+/// Plays a sale from the start of a game as far as the store's question.
+class Sales : public ShopJourney {
 protected:
+    /// The save and the remote values that bring the sale's screen up.
+    void prepare(Sale sale) {
+        if (sale == Sale::Welcome1) {
+            save({{"welcomeOfferHoy", "d1m1"}});
+            configure(R"({"_LEVEL_WELCOME_RULE": 1})");
+        } else if (sale == Sale::Welcome2) {
+            save({{"welcomeOfferHoy", "d1m1"}, {"ofertasCompradasTotal", 1}});
+        }
+    }
+
+    void ask(Sale sale, const SandboxStore::Faults& faults = {}) {
+        prepare(sale);
+        boot();
+        store().faults = faults;
+        const Terms terms = termsOf(sale);
+        if (sale != Sale::Welcome1 && sale != Sale::Welcome2)
+            waitUntilFree();
+        if (sale == Sale::Sale1)
+            canvas().OpenInterstitalSales1();
+        if (sale == Sale::Sale2)
+            canvas().OpenInterstitalSales2();
+        if (sale == Sale::ShopDeal || terms.kiosk)
+            openShop();
+        if (terms.kiosk)
+            pick("currencyStoreButton");
+        pick(terms.accept);
+        waitUntil([this] { return canClick("sandboxBuy"); });
+    }
+
+    /// What the player was given by the sale, so many times.
+    void expectGranted(Sale sale, int times) {
+        const Terms terms = termsOf(sale);
+        EXPECT_EQ(state().counters, startCounters + terms.goods.counters * times);
+        EXPECT_EQ(state().tips, startTips + terms.goods.tips * times);
+        EXPECT_EQ(Estatica.removeADS, terms.goods.noAds && times > 0);
+        const int offersBefore = sale == Sale::Welcome2 ? 1 : 0;
+        EXPECT_EQ(Estatica.ofertasCompradasTotal, offersBefore + (terms.countsAsOffer ? times : 0));
+        if (sale == Sale::ShopDeal)
+            EXPECT_EQ(prefs().getInt("PLAYER_SPENDER_NUMBER"), times);
+    }
+};
+
+enum class Step { Asked, Paid, ResultShown, GrantedInMemory, Saved, Confirmed };
+constexpr const char* stepNames[] = {"Asked", "Paid", "ResultShown", "GrantedInMemory", "Saved", "Confirmed"};
+
+class KilledPurchase : public Sales, public testing::WithParamInterface<std::tuple<Sale, Step>> {
+protected:
+    Sale sale() const { return std::get<0>(GetParam()); }
+
     void reach(Step step) {
-        if (step == GetParam())
+        if (step == std::get<1>(GetParam()))
             raise(SIGKILL);
     }
 
-    void buyADeal() {
-        start();
-        openShop();
-        pick("deals[0]");
+    /// The steps come in another order on each screen; the kill comes at the first sign of the step.
+    void buy() {
+        ask(sale());
         reach(Step::Asked);
-        click("sandboxBuy");
-        reach(Step::Paid);
-        wait(1);
-        reach(Step::ResultShown);
+        bool granted = false;
         enableDebugLog(true);
-        listenToLog([this](LogLevel, std::string_view line) {
+        listenToLog([&](LogLevel, std::string_view line) {
+            granted = granted || line.starts_with("Granted order");
             if (line.starts_with("Granted order"))
                 reach(Step::GrantedInMemory);
+            if (line.starts_with("Confirmed order"))
+                reach(Step::Confirmed);
         });
-        click("panelIA1Button");
-        reach(Step::Saved);
-        wait(0.1);
-        reach(Step::Confirmed);
+        click("sandboxBuy");
+        reach(Step::Paid);
+        for (int frames = 0; frames < 600; ++frames) {
+            if (canClick("panelIA1Button")) {
+                reach(Step::ResultShown);
+                player().click("panelIA1Button");
+            } else {
+                player().runFrame();
+            }
+            if (granted)
+                reach(Step::Saved);
+        }
     }
 };
 
@@ -45,7 +137,7 @@ TEST_P(KilledPurchase, IsGrantedExactlyOnceIfItWasPaid) {
     const pid_t game = fork();
     if (game == 0) {
         try {
-            buyADeal();
+            buy();
         } catch (const std::exception& error) {
             logError("{}", error.what());
         }
@@ -53,24 +145,58 @@ TEST_P(KilledPurchase, IsGrantedExactlyOnceIfItWasPaid) {
     }
     int status = 0;
     waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    const int paid = GetParam() == Step::Asked ? 0 : 1;
-    EXPECT_EQ(int(unconfirmedOrders().size()), GetParam() == Step::Confirmed ? 0 : paid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the step never came";
+    const Step step = std::get<1>(GetParam());
+    const int paid = step == Step::Asked ? 0 : 1;
+    EXPECT_EQ(int(unconfirmedOrders().size()), step == Step::Confirmed ? 0 : paid);
 
     for (int restarts = 0; restarts < 2; ++restarts) {
         start();
         wait(0.1);
-        EXPECT_EQ(state().counters, startCounters + 300 * paid);
-        EXPECT_EQ(state().tips, startTips + 100 * paid);
-        EXPECT_EQ(prefs().getInt("PLAYER_SPENDER_NUMBER"), paid);
+        expectGranted(sale(), paid);
         EXPECT_TRUE(unconfirmedOrders().empty());
         quit();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachStep, KilledPurchase,
-                         testing::Values(Step::Asked, Step::Paid, Step::ResultShown, Step::GrantedInMemory, Step::Saved,
-                                         Step::Confirmed));
+                         testing::Combine(testing::ValuesIn(everySale),
+                                          testing::Values(Step::Asked, Step::Paid, Step::ResultShown,
+                                                          Step::GrantedInMemory, Step::Saved, Step::Confirmed)),
+                         [](const auto& info) {
+                             return std::string(termsOf(std::get<0>(info.param)).name) + "_" +
+                                    stepNames[size_t(std::get<1>(info.param))];
+                         });
+
+class LatePurchase : public Sales, public testing::WithParamInterface<Sale> {};
+
+TEST_P(LatePurchase, LetsThePlayerGoAndIsGrantedOnceWhenItComes) {
+    const Terms terms = termsOf(GetParam());
+    ask(GetParam(), {.lateOrders = true});
+    click("sandboxBuy");
+    if (terms.connecting) {
+        wait(1);
+        EXPECT_TRUE(sees("Connecting..."));
+        EXPECT_FALSE(canClick("panelIA1Close"));
+        wait(20);
+        click("panelIA1Close");
+    }
+    if (GetParam() == Sale::ShopDeal || terms.kiosk)
+        click("botonAtras");
+    waitUntilFree();
+
+    EXPECT_EQ(unconfirmedOrders().size(), 1u);
+    // It comes twice before the store hears that it was granted.
+    store().fetchPurchases();
+    store().fetchPurchases();
+    wait(0.1);
+    expectGranted(GetParam(), 1);
+    EXPECT_FALSE(sees("Purchase Successful!"));
+    EXPECT_TRUE(unconfirmedOrders().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(OfEachSale, LatePurchase, testing::ValuesIn(everySale),
+                         [](const auto& info) { return std::string(termsOf(info.param).name); });
 
 TEST_F(Orders, AreNotConfirmedWhileTheSaveCannotBeWritten) {
     start();

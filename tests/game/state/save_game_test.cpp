@@ -56,6 +56,13 @@ TEST_F(SaveGame, ADamagedValueCostsOnlyItselfAndIsNamed) {
         {"statusChallenge", R"({"Items":[]})"},
         {"StatusEstaticaGuardada", R"({"Items":[{"day":1}]})"},
         {"fechaIni", "yesterday"},
+        // Judged at the start although the game reads little or nothing of them there.
+        {"hyperbid", "}{"},
+        {"JUEGO_CARGADO_PRIMERA_VEZ", ""},
+        {"UpdateActualizacionV8", 1e300},
+        {"b_fixCarta699Septiembre", -1},
+        {"SpinnerVideosDayCantidad", "many"},
+        {"QV_VL_AppVersion", "}{|;,&"},
     };
     saveVeteran(0, damaged);
     save({{"tipsBank", 8}});

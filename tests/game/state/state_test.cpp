@@ -119,6 +119,22 @@ TEST_F(State, ADamagedCommaListCostsOnlyItsDamagedElements) {
     EXPECT_EQ(warnings.take(), "");
 }
 
+TEST_F(State, AMarkCountsWhateverItHoldsAndAnythingButItsOwnValueIsNamed) {
+    CapturedWarnings warnings;
+    for (const StoredMark mark : {StoredMark{"seen", 1}, StoredMark{"seen", "yes"}}) {
+        prefs().remove(mark.key);
+        EXPECT_FALSE(isMarked(mark));
+        setMark(mark);
+        EXPECT_TRUE(isMarked(mark));
+        EXPECT_EQ(warnings.take(), "");
+        for (const char* spoilt : {"}{garbage", "", "2", "-1"}) {
+            prefs().setString(mark.key, spoilt);
+            EXPECT_TRUE(isMarked(mark));
+            EXPECT_THAT(warnings.take(), HasSubstr("\"seen\"")) << spoilt;
+        }
+    }
+}
+
 TEST(JsonLists, WritesTheStoredFormAndReadsItBack) {
     EXPECT_EQ(JsonHelper.ToJson(std::vector<int>()), JsonHelper.fixJson("[]"));
     EXPECT_EQ(JsonHelper.ToJson(std::array{HammerColor::Pink, HammerColor::Green}), R"({"Items":[2,0]})");
