@@ -126,9 +126,13 @@ TEST_F(BoosterJourney, UnlockingAllOpensTheLocksInTurnAndGivesOneFreeUse) {
     EXPECT_FALSE(player().click(buyButton(BoosterKind::UnlockAll)));
     wait(7);
     EXPECT_FALSE(sees("WELL DONE"));
-    wait(1);
-    EXPECT_TRUE(sees("WELL DONE"));
-    click("botonPanelinfo");
+    waitUntil([this] { return sees("WELL DONE"); }, 1);
+    wait(0.25);
+    EXPECT_FALSE(canClick("botonPanelinfo")) << "a button that would swallow the tap must look it";
+    wait(0.2);
+    EXPECT_TRUE(player().click("botonPanelinfo"));
+    wait(0.5);
+    EXPECT_FALSE(sees("WELL DONE"));
     click(buyButton(BoosterKind::BulldozerWalls));
     wait(0.2);
     EXPECT_TRUE(machine().b_MurosActivados);

@@ -110,8 +110,7 @@ struct FixedTuning {
 
     float _SHAKE_RADIUS_MIN = 51;
     float _SHAKE_RADIUS_MAX = 51;
-    int _CHARM_SHAKE_LEVEL = 1;        ///< How hard a landing charm shakes the table.
-    int _PIN_LIGHTS_GO_OUT_AFTER = 30; ///< What the tutorial says.
+    int _CHARM_SHAKE_LEVEL = 1; ///< How hard a landing charm shakes the table.
     // The weights of the charm colours on the two pin strips.
     std::array<float, charmColorCount> _PROB_COLORS_FRANJA1{31, 31, 7, 31};
     std::array<float, charmColorCount> _PROB_COLORS_FRANJA2{31, 7, 31, 31};
