@@ -10,9 +10,10 @@ struct TaskGUI;
 
 /// Builds the game's analytics events and hands them to `Estatica.CreaFirebaseEvento`.
 struct EventCatalogue {
-    /// Any key that is not one of `events`, such as "Flow_12", is sent as a trace of the flow under its own name.
+    /// Any key that is not one of `events`, such as "Flow_12", is sent as a trace of the flow under its own name; one
+    /// that does not begin as a trace does is also reported to `onUnknownKey`.
     static void Evento(std::string_view clave);
-    // These send nothing for a key that does not take their kind of argument.
+    // These send nothing for a key that does not take their kind of argument, and report it.
     static void Evento(std::string_view clave, std::string_view infoA);
     static void Evento(std::string_view clave, int infoA);
     static void Evento(std::string_view clave, const TaskGUI& taskStatus);
