@@ -3,9 +3,13 @@
 #include "engine/core/action.h"
 #include "engine/input/input.h"
 
+#include <memory>
+
 struct SDL_Window;
 
 namespace brinkfall {
+
+class DisplayWatch;
 
 /// The game's window, with a current OpenGL ES 3 context.
 class Window : Pinned {
@@ -28,6 +32,8 @@ public:
     bool minimised() const;
     glm::ivec2 pixels() const;
     void present();
+    /// What to do, as the program ends, if another program destroys the window or the display goes away: save.
+    void onLoss(Action lastStep);
 
 private:
     void open(const char* title, glm::ivec2 size, unsigned flags);
@@ -36,6 +42,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<DisplayWatch> watch_;
 };
 
 /// Tells the player why the game cannot run, in a box if there is a display.
