@@ -5,7 +5,6 @@
 #include "game/machine/table.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/state/estatica.h"
-#include "game/state/services.h"
 #include "game/state/tuning.h"
 
 namespace brinkfall {
@@ -38,17 +37,18 @@ float scaleOf(const CoinScript& piece) {
 void dress(const CoinScript& piece) {
     const PieceModels& models = machine().physicalTable->models;
     switch (piece.kind) {
-    case PieceKind::Counter: return models.dressCounter(piece.node, piece.silverCoin);
-    case PieceKind::Giant: return models.dressGiant(piece.node);
-    case PieceKind::Charm: return models.dressCharm(piece.node, piece.charmActivado, piece.charmColor);
-    case PieceKind::SpecialCounter: return models.dressSpecial(piece.node, piece.specialCounterActivado.value());
-    case PieceKind::Hammer: return models.dressHammer(piece.node, piece.martilloActivado.value());
+    case PieceKind::Counter: return models.dressCounter(piece.look, piece.silverCoin);
+    case PieceKind::Giant: return models.dressGiant(piece.look);
+    case PieceKind::Charm: return models.dressCharm(piece.look, piece.charmActivado, piece.charmColor);
+    case PieceKind::SpecialCounter: return models.dressSpecial(piece.look, piece.specialCounterActivado.value());
+    case PieceKind::Hammer: return models.dressHammer(piece.look, piece.martilloActivado.value());
     }
 }
 
 } // namespace
 
-CoinScript::CoinScript(PieceKind pieceKind, Body& body, Node& pieceNode) : kind(pieceKind), rb(body), node(pieceNode) {
+CoinScript::CoinScript(PieceKind pieceKind, Body& body, Node& pieceNode, Node& pieceLook)
+    : kind(pieceKind), rb(body), node(pieceNode), look(pieceLook) {
     rb.owner = this;
     node.active = false;
 }
@@ -64,6 +64,8 @@ float CoinScript::radius() const {
 void CoinScript::enter(Vec3 at, Quat rotation) {
     const float scale = scaleOf(*this);
     dress(*this);
+    // A disc is round about its axis, so the turn is left out of the body, whose motion it would only perturb.
+    look.rotation = glm::angleAxis(machine().physicalTable->turns.range(0.f, 2 * pi), Vec3(0, 0, 1));
     node.scale = Vec3(scale);
     node.active = true;
     rb.setShape(Shape::disc(radius(), modelSize(kind).thickness * scale));
@@ -81,10 +83,6 @@ void CoinScript::Destruir() {
     alive = false;
     node.active = false;
     rb.setEnabled(false);
-}
-
-Quat turnedAboutAxis(Quat rotation) {
-    return rotation * glm::angleAxis(rng().range(0.f, 2 * pi), Vec3(0, 0, 1));
 }
 
 CoinScript* pieceOf(const Body& body) {

@@ -17,7 +17,8 @@ enum class SpecialCounterKind;
 /// One piece of the table. It is built once, keeps its kind, and goes back and forth between its pool and play.
 class CoinScript : Pinned {
 public:
-    CoinScript(PieceKind pieceKind, Body& body, Node& pieceNode);
+    /// `look` is a child of `pieceNode`, which follows the body.
+    CoinScript(PieceKind pieceKind, Body& body, Node& pieceNode, Node& look);
 
     bool normalCoin() const { return kind == PieceKind::Counter; }
     bool bigcoin() const { return kind == PieceKind::Giant; }
@@ -27,7 +28,8 @@ public:
 
     Vec3 position() const;
     float radius() const;
-    /// Switches the piece on, at rest, with the look, size and mass that its kind and identity call for.
+    /// Switches the piece on, at rest, with the look, size and mass that its kind and identity call for. Its model is
+    /// turned about its axis by an amount of its own, so that lying neighbours differ.
     void enter(Vec3 at, Quat rotation);
     void TransformToSilverCounter();
     /// Switches the piece off.
@@ -36,6 +38,7 @@ public:
     const PieceKind kind;
     Body& rb;
     Node& node;
+    Node& look; ///< Carries the model.
 
     bool alive = false; ///< In play and not yet scored.
     bool silverCoin = false;
@@ -46,10 +49,6 @@ public:
     bool shaked = false;                                      ///< Its landing has shaken the table.
     bool b_yaSonoAlCaer = false;                              ///< Its landing has sounded.
 };
-
-/// `rotation`, turned about the disc's own axis by a random amount, so that neighbours show their faces at different
-/// angles. A disc is round about that axis, so the turn changes nothing of how it moves.
-Quat turnedAboutAxis(Quat rotation);
 
 /// The piece that a body belongs to, if any.
 CoinScript* pieceOf(const Body& body);

@@ -37,7 +37,7 @@ void takeBack(auto isLost, std::string_view logLine) {
 
 void layCounter(Vec3 inPlayField) {
     if (CoinScript* counter = _Pool.GetFreeCoin())
-        counter->enter(table::playFieldOrigin + inPlayField, turnedAboutAxis(fromEuler({90, 0, 0})));
+        counter->enter(table::playFieldOrigin + inPlayField, fromEuler({90, 0, 0}));
 }
 
 void laySpecialCounter(SpecialCounterKind kind, Vec3 position) {

@@ -99,13 +99,13 @@ void Drop::Soltar(Vec3 target, CounterDrop reason) {
         counter->TransformToSilverCounter();
     Vec3 at = isTap ? table::EntryA : target;
     at.x = std::clamp(target.x, table::dropMinX, table::dropMaxX);
-    dropIn(*counter, at, turnedAboutAxis(noRotation));
+    dropIn(*counter, at, noRotation);
     ++machine().monedasLanzadas;
 }
 
 void Drop::SoltarCounter() {
     if (CoinScript* counter = _Pool.GetFreeCoin())
-        dropIn(*counter, table::bigCoinSpawn, turnedAboutAxis(noRotation));
+        dropIn(*counter, table::bigCoinSpawn, noRotation);
 }
 
 void Drop::pourCounters(int count, CounterDrop reason) {

@@ -73,7 +73,8 @@ void SonidoCamaMonedas(CoinScript& piece) {
 } // namespace
 
 Table::Table(CabinetView& view)
-    : glass(view.scene.root.add<HitBox>("glass", table::tapGlass.centre(), table::tapGlass.size())), view_(view),
+    : turns(Random(rng()).next()),
+      glass(view.scene.root.add<HitBox>("glass", table::tapGlass.centre(), table::tapGlass.size())), view_(view),
       playFieldArea_(view.scene.root.add()) {
     glass.takesPointer = [] {
         return ScreenRay::isListening() && Estatica.b_game_is_ready_and_loaded && !machine().b_enablePinTouch;
@@ -86,7 +87,7 @@ Table::Table(CabinetView& view)
 
 CoinScript& Table::addPiece(PieceKind kind) {
     Node& node = playFieldArea_.add();
-    return pieces_.emplace_back(kind, bodies.addPiece(table::counterSize, &node), node);
+    return pieces_.emplace_back(kind, bodies.addPiece(table::counterSize, &node), node, node.add());
 }
 
 void Table::step() {

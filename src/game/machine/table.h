@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "game/machine/coin_script.h"
 #include "game/machine/piece_models.h"
 #include "game/machine/scoring.h"
@@ -36,6 +37,9 @@ public:
 
     TableBodies bodies;
     PieceModels models;
+    /// Chance for looks alone, forked from the game's so that a run repeats, without drawing from it, so that the
+    /// looks leave every roll of the game as it was.
+    Random turns;
     HitBox& glass;
     std::vector<PinTarget> pinTargets;
 

@@ -91,8 +91,7 @@ bool restore(const PieceRecord& record) {
     }
     piece->shaked = record.shaked;
     piece->b_yaSonoAlCaer = record.sounded;
-    piece->enter(isTaken ? _Pool.clearSpotFor(*piece, record.position) : record.position,
-                 turnedAboutAxis(fromEuler(record.angles)));
+    piece->enter(isTaken ? _Pool.clearSpotFor(*piece, record.position) : record.position, fromEuler(record.angles));
     return true;
 }
 

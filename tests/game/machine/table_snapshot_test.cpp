@@ -35,7 +35,7 @@ std::array<int, 4> faceQuarters() {
     std::array<int, 4> counts{};
     for (const CoinScript* piece : _Pool.ingameCoins)
         if (piece->normalCoin()) {
-            const Vec3 across = piece->rb.rotation() * Vec3(1, 0, 0);
+            const Vec3 across = piece->rb.rotation() * piece->look.rotation * Vec3(1, 0, 0);
             ++counts.at(size_t(std::floor((std::atan2(across.z, across.x) + pi) / (pi / 2))) % 4);
         }
     return counts;
