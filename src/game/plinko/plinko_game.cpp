@@ -4,13 +4,13 @@
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
 #include "game/kit/format.h"
-#include "game/machine/challenge_count.h"
 #include "game/machine/machine_script.h"
 #include "game/plinko/plinko_board.h"
 #include "game/plinko/plinko_overlay.h"
 #include "game/plinko/plinko_view.h"
 #include "game/side_games/launch.h"
 #include "game/side_games/side_game_bar.h"
+#include "game/state/announcements.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 
@@ -96,7 +96,7 @@ void PlinkoSystem::StartGame() {
 }
 
 void PlinkoSystem::Close() {
-    countForChallenge(&ChallengeCounters::todayMiniGamePlayed);
+    _Announce.taskDone.raise(TaskKind::PlayMinigame);
     returnToMachine(camera(), Estatica.b_pauseGamePorPachinko);
 }
 
