@@ -4,8 +4,8 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
-#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -17,7 +17,7 @@ bool screenIsFree() {
     // An ad, an offer or the card album would cover the gift box, and resume the machine behind it.
     const bool pausedForSomethingElse = Estatica.pause_physics && !canvas().challengePanel->active;
     return canvas().challengePanelMayOpen() && machine().PanelesCerradosParaChallenge() && !pausedForSomethingElse &&
-           !Estatica.b_OtherGameActionActived && !Estatica.enTutorial && !Estatica._tutorial->holdsScreen() &&
+           !Estatica.b_OtherGameActionActived && !Estatica.enTutorial && !Estatica._lessons->holdsScreen() &&
            !Estatica.b_pauseDeLevelUp;
 }
 
