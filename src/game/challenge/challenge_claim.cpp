@@ -66,7 +66,7 @@ void MachineChallenge::ClaimPremioChallenge(const TaskRows& rows, bool retry) {
         logDebug("tratando de iniciar el challenger volver e a ejecutar");
         return jobs().after(retrySeconds, [this, rows] { ClaimPremioChallenge(rows, true); });
     }
-    machine().PauseGame();
+    play().PauseGame();
     logDebug("se ejecuto");
     Estatica.b_pauseGamePorChallenge = true;
     canvas().DetenerPoolAnimation();
@@ -92,8 +92,8 @@ void MachineChallenge::payOwedPrizes() {
     _Drop.DropGOControl([] {
         const int counters = _Challenge.owed.counters;
         _Challenge.settle(&DayPrizes::counters, counters);
-        machine().AddCounters(counters);
-        machine().SaveGame();
+        play().AddCounters(counters);
+        play().SaveGame();
     });
     queueCharms(owed.charms);
     queueSpecialCounters(owed.specialCounters);

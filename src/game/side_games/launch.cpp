@@ -38,7 +38,7 @@ void launchSideGame(const SideGameLaunch& launch) {
 
     jobs().after(launch.delay, [launch] {
         _Sound.PlayMusic(launch.music);
-        machine().PauseGame();
+        play().PauseGame();
         _CanvasMainmenu.EnableMainMenu(false);
         showSideGame(launch.camera);
         launch.start();
@@ -65,7 +65,7 @@ void returnToMachine(Camera& camera, bool& openFlag, Action covered) {
         openFlag = false;
         showMachine(camera);
         _CanvasMainmenu.EnableMainMenu(true);
-        machine().ResumeGame();
+        play().ResumeGame();
         if (covered)
             covered();
     };
