@@ -14,6 +14,7 @@ pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SdlMixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(Stb REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 
 # Sets `sources` to every source file under the given folders.
 macro(find_sources)

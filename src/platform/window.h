@@ -3,6 +3,8 @@
 #include "engine/core/action.h"
 #include "engine/input/input.h"
 
+#include <optional>
+
 struct SDL_Window;
 
 namespace brinkfall {
@@ -36,6 +38,12 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    struct Placement {
+        glm::ivec2 position;
+        glm::ivec2 size;
+    };
+    /// Where the window was before it covered the screen by itself, for want of a window manager.
+    std::optional<Placement> windowed_;
 };
 
 /// Tells the player why the game cannot run, in a box if there is a display.
