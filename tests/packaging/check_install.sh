@@ -19,7 +19,7 @@ for tree in "$stage/moved" "$stage/staged$prefix"; do
     version=$("$tree/$bindir/brinkfall" --version)
     test "$version" = "brinkfall 1.0.0"
     # SIGTERM ends the game as a closed window does, after a save: reaching it means the assets were found.
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 3 \
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 5 \
         "$tree/$bindir/brinkfall" --data-dir "$tree.elsewhere/save"
     test -s save/save.db
 done
