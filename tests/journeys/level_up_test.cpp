@@ -121,6 +121,12 @@ TEST_F(LevelUpJourney, AWatchedVideoPaysTheRewardsAgainOnce) {
     EXPECT_EQ(piecesEverSeen() - before, 12);
 }
 
+TEST_F(LevelUpJourney, ACellNamesSeveralRewardsInThePlural) {
+    rigRewards(SpecialCounterKind::Silver);
+    playUpTo(13);
+    EXPECT_TRUE(sees("Silver Counters"));
+}
+
 TEST_F(LevelUpJourney, RewardsThatOpenASideGameCannotBeDoubled) {
     rigRewards(SpecialCounterKind::DropZones);
     playUpTo(13);

@@ -123,6 +123,8 @@ TEST_F(Wheels, TheSpinnerPaysTheSegmentUnderThePointerAndTakesAVideoForEachFurth
         const Banks before = banks();
         spin(*machine().spinnerSystem);
         EXPECT_EQ(sees("+6"), row.id == 0);
+        if (row.prize == WheelPrize::Hammers)
+            EXPECT_TRUE(sees("5") && !sees("+5"));
         expectPointerOn(*machine().spinnerSystem, row);
         wait(2.9);
         EXPECT_EQ(banks() - before, payouts[row.id]);
@@ -149,6 +151,8 @@ TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
         const Banks before = banks();
         spin(*_Dailyspinner.csc);
         expectPointerOn(*_Dailyspinner.csc, row);
+        if (row.prize == WheelPrize::Hammers)
+            EXPECT_TRUE(sees("5") && !sees("+5"));
         EXPECT_EQ(banks() - before, payouts[row.id]);
         waitUntilFree(5);
         EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name);
@@ -203,6 +207,37 @@ TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMach
     EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name) << "the wheels' music has ended";
 }
 
+TEST_F(Wheels, PrizesHeldThroughTheStartLeftByACloseOrAKillDropAtTheNextStartOnce) {
+    const auto onTable = [] {
+        Tally tally;
+        for (const CoinScript* piece : _Pool.ingameCoins)
+            ++tally[prizeName(*piece)];
+        return tally;
+    };
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        bootOnANewDay(10);
+        rig(_Dailyspinner.dailySpinnerCounterTable, 6);
+        rig(_Prospinner.proSpinnerCounterTable, 7);
+        spin(*_Dailyspinner.csc);
+        wait(2.5);
+        click(pay);
+        spin(*_Prospinner.csc);
+        ASSERT_EQ(_Prospinner.csc->actionesGuardadasProSpinnerGame.size(), 4U);
+        killed ? kill() : quit();
+
+        start();
+        wait(5);
+        EXPECT_EQ(onTable(), (Tally{{"silver", 4}, {"Surge dropper", 4}}));
+        quit();
+        start();
+        wait(1);
+        EXPECT_EQ(state().pieces + state().won + state().lost, 4 + 4) << "once";
+        quit();
+        saveNoTable();
+    }
+}
+
 TEST_F(Wheels, ALevelWonUnderTheDailySpinnerWaitsUntilTheProSpinnerHasGone) {
     saveAboutToReach(6);
     save({{"dailySpinnerHoy", "d1m1"}, {"tipsBank", 10}});
@@ -249,6 +284,9 @@ TEST_F(Wheels, TheDailySpinnerGreetsFirstAndBringsItsOverlayWithTheSwipe) {
     EXPECT_TRUE(sees("A GIFT FOR YOU"));
     EXPECT_FALSE(sees("DAILY SPIN"));
     swipe();
+    EXPECT_TRUE(sees("DAILY SPIN"));
+    // The greeting turns over into the overlay's title.
+    wait(0.25);
     EXPECT_FALSE(sees("A GIFT FOR YOU"));
     EXPECT_TRUE(sees("DAILY SPIN"));
 }

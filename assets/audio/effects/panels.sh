@@ -7,10 +7,6 @@ effect click -10
 ping 0 0 0.16 350/1900
 effect pop -11
 
-ping 0 0 0.09 1175
-burst 0 -5 0.03 2200
-effect clock_tick -12
-
 notes 0 0 $marimba "[EA]2 [DF]4"
 notes 0 -7 $square_lead "A,2 F,3" lowpass 1400
 effect refusal -8

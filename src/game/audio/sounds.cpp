@@ -26,7 +26,7 @@ constexpr std::string_view soundFiles[] = {
 
     "claw_open", "claw_button", "claw_release", "claw_motor",
 
-    "card_flip", "card_reveal", "piggy_bank_smash", "wheel_tick", "clock_tick", "pop",
+    "card_flip", "card_reveal", "piggy_bank_smash", "wheel_tick", "pop",
 };
 // clang-format on
 static_assert(std::size(soundFiles) == std::size_t(Sound::Count));

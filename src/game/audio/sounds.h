@@ -101,7 +101,6 @@ enum class Sound {
     CardReveal,
     PiggyBankSmash, ///< the blow itself
     WheelTick,      ///< a peg passes the pointer
-    ClockTick,      ///< a countdown
     Pop,            ///< a bubble, a hint or a badge appears
 
     Count

@@ -38,7 +38,7 @@ void CanvasBoosterInventoryController::SetCantidad(BoosterKind kind, int owned) 
     const TextButton& action = (*shelf)[kind].action;
     action.label.text = owned != 0 ? "Use" : "GET";
     action.setHue(owned != 0 ? Hue::Green : Hue::Blue);
-    amounts_[indexOf(kind)]->text = std::to_string(owned);
+    amounts_[indexOf(kind)]->text = withThousands(owned);
 }
 
 void CanvasBoosterInventoryController::EnableMensajeAllBoosters(bool show) {

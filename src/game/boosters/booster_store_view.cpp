@@ -47,7 +47,7 @@ BoosterStoreView::BoosterStoreView()
 
 void BoosterStoreView::showPrice(BoosterKind kind, int tips) {
     captions_[indexOf(kind)]->text = kind == BoosterKind::UnlockAll ? "BUY" : "USE";
-    shelf[kind].action.label.text = std::to_string(tips);
+    shelf[kind].action.label.text = withThousands(tips);
 }
 
 void BoosterStoreView::showFree(BoosterKind kind) {

@@ -51,7 +51,7 @@ CategoryTile::CategoryTile(Place place, int category)
 void CategoryTile::buildProgress(Widget& column, int prize) {
     progress_ = &column;
     underWay_ = &column.add();
-    underWay_->add<Amount>(Place::topStrip(42, 70), art::icons::counter, std::to_string(prize));
+    underWay_->add<Amount>(Place::topStrip(42, 70), art::icons::counter, withThousands(prize));
     const ProgressBar bar = addProgressBar(*underWay_, Place::bottomStrip(-44, 64));
     fill_ = &bar.fill;
     count_ = &bar.label;
@@ -135,7 +135,7 @@ void CategoryPage::buildFooter(Widget& parent, int prize) {
     const Place place = Place::bottom(0, -88, 900, 116);
     prize_ = &parent.add<Image>(place, skin::plate(place.size.y));
     prize_->add<Label>(Place::fill(50, 10, 330, 14), "Collect all 9 to win", type::onPlate);
-    prize_->add<Amount>(Place::right(-190, -2, 280, 92), art::icons::counter_pile, std::to_string(prize),
+    prize_->add<Amount>(Place::right(-190, -2, 280, 92), art::icons::counter_pile, withThousands(prize),
                         type::prize.sized(68));
 
     completedMark_ = &addTag(parent, place, "Completed!", Hue::Gold).root;

@@ -1,5 +1,6 @@
 #include "game/cards/cards_panel.h"
 
+#include "art/icons.h"
 #include "game/analytics/events.h"
 #include "game/cards/album_view.h"
 #include "game/cards/card_reveal.h"
@@ -21,10 +22,21 @@ constexpr std::array tutorialText{"You have unlocked Card Collections!",
                                   "Collect full sets for massive Coin rewards!"};
 constexpr float pauseBetweenReveals = 0.1f;
 
+/// What each page tells of: the album, where cards come from, and what a full set pays.
+void showIntroductionPictures(size_t page) {
+    using namespace art::icons;
+    switch (page) {
+    case 0: return _CanvasMainmenu.ShowInfoPictures({collection});
+    case 1: return _CanvasMainmenu.ShowInfoPictures({level_up, piggy_bank, challenge});
+    default: return _CanvasMainmenu.ShowInfoPictures({cards, counter_pile});
+    }
+}
+
 void turnIntroductionTo(size_t page) {
-    if (page < tutorialText.size())
+    if (page < tutorialText.size()) {
         _CanvasMainmenu.UpdateInfoPanel(tutorialText[page], [page] { turnIntroductionTo(page + 1); });
-    else
+        showIntroductionPictures(page);
+    } else
         _CanvasMainmenu.CloseInfoPanel([] { _CanvasMainmenu.csc->backBlockPanel->active = false; });
 }
 
@@ -68,6 +80,7 @@ void CardsPanel::OpenTutorialCardsPrimeraVez() {
     _CanvasMainmenu.csc->backBlockPanel->active = true;
     prefs().setInt(introductionShownKey, 1);
     _CanvasMainmenu.OpenInfoPanel(tutorialText[0], [] { turnIntroductionTo(1); });
+    showIntroductionPictures(0);
 }
 
 void CardsPanel::openCategory(int category) {

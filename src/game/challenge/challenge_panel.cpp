@@ -4,6 +4,7 @@
 #include "game/audio/sound_player.h"
 #include "game/challenge/challenge_view.h"
 #include "game/hud/canvas_controller.h"
+#include "game/kit/format.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/challenge_entry.h"
 #include "game/menus/main_menu.h"
@@ -73,8 +74,8 @@ void paintTask(const TaskRow& view, int row) {
     view.show(task.taskType, _Challenge.listaTasks[row].status);
     view.text.text = CanvasChallenge::GetTaskDescription(task);
     view.bar.fill.fillAmount = CanvasChallenge::GetTaskProgreso(task);
-    view.bar.label.text = fmt::format("{}/{}", _Challenge.countTowards(task), task.GetCantidadNeed());
-    view.fastTrack.label.text = std::to_string(fastTrackPrice(row));
+    view.bar.label.text = withThousands(_Challenge.countTowards(task)) + "/" + withThousands(task.GetCantidadNeed());
+    view.fastTrack.label.text = withThousands(fastTrackPrice(row));
 }
 
 } // namespace
@@ -107,7 +108,7 @@ void CanvasChallenge::PaintChallengePanel(bool force, bool withoutNextDayOffer) 
     view.timerChallengeDesc->text = done ? "Next challenge in" : "Time to complete Challenge:";
     view.showNextDayOffer(done && !withoutNextDayOffer, today);
     view.challengePanelAdelantarButton->active = today != challengeDays - 1 || _Challenge._CHALLENGE_INFINITO;
-    view.challengePanelAdelantarValueText->text = std::to_string(_Challenge.GetPrecioDesbloqueoDiaChallenge());
+    view.challengePanelAdelantarValueText->text = withThousands(_Challenge.GetPrecioDesbloqueoDiaChallenge());
     for (int i = 0; i < tasksPerDay; ++i)
         paintTask(view.challengeTaskPanels[i], todaysRows()[i]);
     markReachedTask();
@@ -131,14 +132,15 @@ void CanvasChallenge::markReachedTask() {
 
 std::string CanvasChallenge::GetTaskDescription(const TaskGUI& task) {
     const int need = task.GetCantidadNeed();
+    const std::string n = withThousands(need);
     const std::string_view times = need == 1 ? "time" : "times";
     switch (task.taskType) {
-    case TaskKind::Charm: return fmt::format("Collect {} charms", need);
-    case TaskKind::Boost: return fmt::format("Use {} boosters", need);
-    case TaskKind::Spin: return fmt::format("Spin {} {}", need, times);
-    case TaskKind::TipCounter: return fmt::format("Tip {} counters", need);
-    case TaskKind::PlayMinigame: return need == 1 ? "Play drop zone" : fmt::format("Play {} drop zones", need);
-    case TaskKind::LevelUp: return fmt::format("Level up {} {}", need, times);
+    case TaskKind::Charm: return fmt::format("Collect {} charms", n);
+    case TaskKind::Boost: return fmt::format("Use {} boosters", n);
+    case TaskKind::Spin: return fmt::format("Spin {} {}", n, times);
+    case TaskKind::TipCounter: return fmt::format("Tip {} counters", n);
+    case TaskKind::PlayMinigame: return need == 1 ? "Play drop zone" : fmt::format("Play {} drop zones", n);
+    case TaskKind::LevelUp: return fmt::format("Level up {} {}", n, times);
     default: return {};
     }
 }

@@ -85,7 +85,7 @@ ParticleStyle inWorld(ParticleStyle style) {
     return style;
 }
 
-PrizeCard addPrizeCard(Node& parent, Picture picture, std::string name, Hue hue) {
+PrizeCard addPrizeCard(Node& parent, Picture picture, std::string_view one, std::string_view many, Hue hue) {
     constexpr Vec2 size{240, 340};
     constexpr float pixelsPerUnit = 238;
     Node& root = parent.add();
@@ -94,11 +94,11 @@ PrizeCard addPrizeCard(Node& parent, Picture picture, std::string name, Hue hue)
     Widget& face = root.add<Sign>(Vec3(0, 0, 0.04f), pixelsPerUnit).face;
     face.add<Image>(Place::centre(0, 0, size.x - 8, size.y - 8), skin::tile(hue));
     face.add<Image>(Place::centre(0, -68, 170, 170), picture);
-    face.add<Label>(Place::centre(0, 126, 210, 44), std::move(name), type::label.sized(36));
+    Label& name = face.add<Label>(Place::centre(0, 126, 210, 44), std::string(many), type::label.sized(36));
     std::array<Widget*, 3> frames{};
     for (size_t i = 0; i < frames.size(); ++i)
         frames[i] = &face.add<Image>(Place::centre(0, 60, 110 + 40 * float(i), 72), skin::pill(72));
-    return {root, face.add<Label>(Place::centre(0, 60, 160, 64), "", type::prize.sized(58)), frames};
+    return {root, face.add<Label>(Place::centre(0, 60, 160, 64), "", type::prize.sized(58)), name, one, many, frames};
 }
 
 /// `time` runs from the moment that the card leaves the box.
@@ -114,7 +114,8 @@ void fly(const PrizeCard& card, float time) {
 } // namespace
 
 void PrizeCard::setX(int amount) const {
-    text.text = std::to_string(amount);
+    text.text = withThousands(amount);
+    name.text = nounFor(amount, one, many);
     const size_t fitting = amount < 10 ? 0 : amount < 100 ? 1 : 2;
     for (size_t i = 0; i < frames.size(); ++i)
         frames[i]->active = i == fitting;
@@ -127,11 +128,11 @@ GiftBoxModel::GiftBoxModel(Node& parent) : root_(parent.add()), body_(root_.add(
     addLid();
     addHoard(body_);
 
-    premios.push_back(addPrizeCard(root_, art::icons::counter_pile, "Counters", Hue::Coral));
+    premios.push_back(addPrizeCard(root_, art::icons::counter_pile, "Counter", "Counters", Hue::Coral));
     premios.push_back(
-        addPrizeCard(root_, specialCounterPicture(SpecialCounterKind::MysteryBox), "Specials", Hue::Teal));
-    premios.push_back(addPrizeCard(root_, charmPicture(1, CharmColor::Pink), "Charms", Hue::Blue));
-    premios.push_back(addPrizeCard(root_, art::icons::hammer_gold, "Hammers", Hue::Purple));
+        addPrizeCard(root_, specialCounterPicture(SpecialCounterKind::MysteryBox), "Special", "Specials", Hue::Teal));
+    premios.push_back(addPrizeCard(root_, charmPicture(1, CharmColor::Pink), "Charm", "Charms", Hue::Blue));
+    premios.push_back(addPrizeCard(root_, art::icons::hammer_gold, "Hammer", "Hammers", Hue::Purple));
 
     const Clip fall = falling();
     const Clip opens = opening();

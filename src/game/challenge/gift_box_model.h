@@ -10,6 +10,9 @@ namespace brinkfall {
 struct PrizeCard {
     Node& root;
     Label& text;
+    Label& name;
+    std::string_view one; ///< The prize's name, and then that of several.
+    std::string_view many;
     std::array<Widget*, 3> frames; ///< Behind an amount of one, two and three digits.
     Vec3 rest{0};                  ///< Where it flies to.
 

@@ -38,7 +38,7 @@ void CharmCell::show(int held, bool locked) {
     tile_->active = countPill_->active = held > 0;
     charm_->color = held > 0 ? white : withAlpha(locked ? palette::plum : white, missingAlpha);
     padlock_->active = locked;
-    count_->text = std::to_string(held);
+    count_->text = withThousands(held);
     enableSale(true);
 }
 
@@ -68,7 +68,7 @@ void CharmCell::buildSellButton(const Charm& family, CharmColor color) {
                               fmt::format("sellButton[{}][{}]", family.id, indexOf(color)));
     sellButton->add<Image>(Place::fill(), skin::button(Hue::Green, buttonHeight));
     sellButton->add<Label>(Place::left(54, -5, 76, 44), "Sell", style);
-    sellButton->add<Amount>(Place::right(-50, -5, 76, 42), art::icons::counter, std::to_string(family.ctv), style);
+    sellButton->add<Amount>(Place::right(-50, -5, 76, 42), art::icons::counter, withThousands(family.ctv), style);
 }
 
 Clip CharmCell::flash(float start) {

@@ -146,7 +146,7 @@ void CanvasClaw::offerClawGame(ClawOffer offer) {
     garraNotReadyPanel->active = true;
     offerTitle_->text = offer.title;
     offerMessage_->text = offer.message;
-    garraTextPanel->text = std::to_string(offer.price);
+    garraTextPanel->text = withThousands(offer.price);
     TarvoMono::SetButtonEventOnce(*garraNotReadyPanelCancel, [this, offer] {
         garraNotReadyPanel->active = false;
         offer.declined();

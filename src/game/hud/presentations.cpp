@@ -5,6 +5,7 @@
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
 #include "game/kit/clips.h"
+#include "game/kit/format.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/main_menu.h"
 #include "game/state/services.h"
@@ -22,7 +23,7 @@ void Presentations::GotHammerAnimation(Action end) const {
 
 void Presentations::MensajePremioCountersTrofeo(int amount) const {
     showFor(*canvas().mensajePremioTrofeos, 2.75f);
-    canvas().mensajePremioTrofeosText->text = std::to_string(amount);
+    canvas().mensajePremioTrofeosText->text = withThousands(amount);
     machine().AddCounters(amount);
     machine().SaveGame();
     _Sound.PlayOneShot(Sound::LevelUp);

@@ -2,6 +2,7 @@
 
 #include "art/icons.h"
 #include "game/kit/clips.h"
+#include "game/kit/format.h"
 #include "game/kit/skins.h"
 #include "game/state/bank.h"
 
@@ -16,7 +17,7 @@ BankView addBank(Widget& pair, float from, Picture picture, const int& balance, 
     Label& amount = root.add<Label>(Place::fill(iconSide, 16, endRoom, 16), "", type::number.sized(46));
     amount.animation.add("pop", pop(amount, 1.18f));
     root.onFrame = [&amount, &balance](float) {
-        std::string text = std::to_string(balance);
+        std::string text = withThousands(balance);
         if (text != amount.text && !amount.text.empty())
             amount.animation.play();
         amount.text = std::move(text);

@@ -14,6 +14,14 @@ std::string withThousands(long long number) {
     return text;
 }
 
+std::string_view nounFor(long long count, std::string_view one, std::string_view many) {
+    return count == 1 ? one : many;
+}
+
+std::string counted(long long count, std::string_view one, std::string_view many) {
+    return fmt::format("{} {}", withThousands(count), nounFor(count, one, many));
+}
+
 std::string minutesAndSeconds(int seconds) {
     seconds = std::max(seconds, 0);
     return fmt::format("{}:{:02}", seconds / 60, seconds % 60);

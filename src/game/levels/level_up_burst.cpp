@@ -9,8 +9,14 @@ namespace {
 // The moments of the clip, in seconds.
 constexpr float turn = 1.2f;     ///< The rosette has spun round to the new number.
 constexpr float leave = 3.05f;   ///< It sets off for its place in the window...
-constexpr float handOver = 3.5f; ///< ...which opens.
+constexpr float handOver = 3.5f; ///< ...which opens, and fades in over what is left of the burst.
 constexpr float end = 3.9f;
+
+/// Where the words go: the window's ribbon, whose title says the same.
+constexpr Vec2 wordsAtRest{0, 270};
+constexpr Vec2 ribbonTitle{0, -538};
+constexpr float wordsSize = 180;
+constexpr float ribbonTitleSize = 111.5f;
 
 constexpr Vec2 middle{0, -140};
 constexpr float rosetteSide = 520;
@@ -30,9 +36,9 @@ void addFireworks(Widget& parent, Clip& clip) {
     starStyle.scatter *= 1.6f;
     Confetti& stars = parent.add<Confetti>(atMiddle(0), starStyle);
 
-    clip.track(light.scale,
-               {{0, 0}, {0.5f, 0.45f}, {turn, 0.3f}, {turn + 0.4f, 1, Ease::OutBack}, {leave, 1}, {handOver, 0.2f}})
-        .track(light.alpha, {{leave, 1}, {handOver, 0}})
+    // The light stays up until the window's own sky has come in over it.
+    clip.track(light.scale, {{0, 0}, {0.5f, 0.45f}, {turn, 0.3f}, {turn + 0.4f, 1, Ease::OutBack}})
+        .track(light.alpha, {{handOver, 1}, {end, 0}})
         .track(ring.scale, {{turn, 0}, {turn + 0.7f, 1, Ease::OutCubic}})
         .track(ring.alpha, {{turn, 1}, {turn + 0.7f, 0}})
         .at(turn, [&paper, &stars] {
@@ -69,10 +75,17 @@ Widget& addLevelUpBurst(Widget& parent) {
     Clip clip(end);
     addFireworks(body, clip);
     addTurningRosette(body, clip);
-    Label& words = body.add<Label>(Place::centre(0, 270, 1020, 220), "LEVEL UP!", type::prize.sized(180));
+    Label& words = body.add<Label>(Place::centre(wordsAtRest.x, wordsAtRest.y, 1020, 220), "LEVEL UP!",
+                                   type::prize.sized(wordsSize));
     words.archRadius = -1800;
+    // They rise into the ribbon as it springs open, and melt into its title.
     clip.track(shade.alpha, {{0, 0}, {0.35f, 1}})
-        .track(words.scale, {{turn, 0}, {turn + 0.45f, 1, Ease::OutBack}, {leave, 1.06f}, {handOver, 0, Ease::InBack}});
+        .track(words.scale, {{turn, 0},
+                             {turn + 0.45f, 1, Ease::OutBack},
+                             {leave, 1.06f},
+                             {handOver, ribbonTitleSize / wordsSize, Ease::InOutCubic}})
+        .track(words.offset, {{leave, Vec2(0)}, {handOver, ribbonTitle - wordsAtRest, Ease::InOutCubic}})
+        .track(words.alpha, {{handOver, 1}, {end - 0.05f, 0, Ease::InQuad}});
     root.animation.add(levelUpClip, clip);
     return root;
 }

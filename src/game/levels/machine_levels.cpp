@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
+#include "game/kit/format.h"
 #include "game/levels/level_rewards.h"
 #include "game/machine/machine_script.h"
 #include "game/state/services.h"
@@ -86,7 +87,7 @@ void MachineLevels::PaintLevelBar() {
     const int target = nextLevel().exp;
     canvas().levelBar->fillAmount = std::min(float(totalExp) / float(target), 1.f);
     canvas().levelText->text = std::to_string(level + 1);
-    canvas().expText->text = fmt::format("{}/{}", totalExp, target);
+    canvas().expText->text = withThousands(totalExp) + "/" + withThousands(target);
 }
 
 LevelTable MachineLevels::nextLevel() const {

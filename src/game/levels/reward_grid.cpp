@@ -17,6 +17,31 @@ constexpr float gap = 14;
 constexpr float wordsHeight = 106;
 constexpr float largestIcon = 216;
 
+/// The table's names are those of one reward.
+std::string_view several(const LevelUpTable& row) {
+    using enum SpecialCounterKind;
+    switch (row.index) {
+    case Counter: return "Counters";
+    case MysteryBox: return "Mystery Boxes";
+    case Walls: return "Wall builders";
+    case Surge: return "Surge droppers";
+    case Bouncer: return "Bouncer builders";
+    case Cascade: return "Cascades";
+    case Silver: return "Silver Counters";
+    case Spinner: return "Spinners";
+    case PinLighter: return "Pin Lighters";
+    case Bulldozer: return "Bulldozers";
+    case Tip: return "Tips";
+    case Hammer: return "Hammers";
+    case Card: return "Cards";
+    case Xp10:
+    case Xp20:
+    case DropZones:
+    case Question: break;
+    }
+    return row.nombre;
+}
+
 } // namespace
 
 RewardGrid::RewardGrid(Place place) : ScrollView(place, Axis::Vertical, 0) {
@@ -51,7 +76,8 @@ RewardGrid::Cell RewardGrid::addRewardCell() {
 
 void RewardGrid::Cell::setAmount(int value) {
     amount = value;
-    amountText.text = std::to_string(value);
+    amountText.text = withThousands(value);
+    name.text = nounFor(value, one, many);
 }
 
 void RewardGrid::fill(std::span<const EventosCantidad> rewards) {
@@ -65,7 +91,8 @@ void RewardGrid::fill(std::span<const EventosCantidad> rewards) {
     }
     for (size_t i = 0; i < rewards.size(); ++i) {
         cells_[i].icon.picture = specialCounterPicture(rewards[i].evento.index);
-        cells_[i].name.text = rewards[i].evento.nombre;
+        cells_[i].one = rewards[i].evento.nombre;
+        cells_[i].many = several(rewards[i].evento);
         cells_[i].setAmount(rewards[i].numero);
     }
 }

@@ -4,6 +4,7 @@
 #include "game/kit/widgets_fwd.h"
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace brinkfall {
@@ -31,6 +32,8 @@ private:
         Label& amountText;
         Label& name;
         int amount = 0;
+        std::string_view one; ///< The reward's name, and then that of several.
+        std::string_view many;
 
         void setAmount(int value);
     };

@@ -6,6 +6,7 @@
 #include "game/challenge/challenge.h"
 #include "game/charms/charms.h"
 #include "game/hud/canvas_controller.h"
+#include "game/kit/format.h"
 #include "game/machine/machine_script.h"
 #include "game/prompts/notification_system.h"
 #include "game/state/calendar.h"
@@ -60,7 +61,7 @@ void openWelcomeBack(int gain) {
     _Firebaseevento.Evento("Flow_2");
 
     canvas().panelWelcomeBack->active = true;
-    canvas().panelWelcomeBackText->text = fmt::format("{:02}", gain);
+    canvas().panelWelcomeBackText->text = gain < 10 ? fmt::format("{:02}", gain) : withThousands(gain);
     canvas().SetButtonEventOnce(*canvas().panelWelcomeBackButtonOK, [gain] {
         _Firebaseevento.Evento("Flow_4");
         canvas().countersMSG.youGot->active = false;

@@ -115,10 +115,15 @@ void Drop::pourCounters(int count, CounterDrop reason) {
     _Sound.PlayOneShot(Sound::CoinShower);
 }
 
-void Drop::SoltarSilverCoinEnCanaleta(int cantidad) {
+void Drop::SoltarSilverCoinEnCanaleta(int cantidad, std::function<void(int)> afterBatch) {
     // More than a pool's worth would only hold up the queue.
     for (int left = std::min(cantidad, PiecePool::largest); left > 0; left -= silverRainBatch)
-        DropGOControl([this, left] { pourCounters(std::min(left, silverRainBatch), CounterDrop::SilverRain); });
+        DropGOControl([this, left, afterBatch] {
+            const int batch = std::min(left, silverRainBatch);
+            pourCounters(batch, CounterDrop::SilverRain);
+            if (afterBatch)
+                afterBatch(batch);
+        });
 }
 
 void Drop::SoltarSpecialCounter(const LevelUpTable& row, bool b_withRandom, std::optional<Vec3> specialPosition) {

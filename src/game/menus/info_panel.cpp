@@ -51,9 +51,25 @@ void MainMenu::OpenInfoPanel(std::string_view text, Action onButton, float butto
 void MainMenu::UpdateInfoPanel(std::string_view text, Action onButton, float buttonWakesAfter) {
     TarvoMono::RemoveButtonEvent(*csc->botonPanelinfo);
     csc->textPanelInfo->text = text;
+    ShowInfoPictures({});
     jobs().restart(wakeTag, buttonWakesAfter, [this, onButton = std::move(onButton)] {
         TarvoMono::SetButtonEventOnce(*csc->botonPanelinfo, onButton);
     });
+}
+
+void MainMenu::ShowInfoPictures(std::initializer_list<Picture> pictures) {
+    constexpr float pitch = 236;
+    csc->infoIcon->active = pictures.size() == 0;
+    const float first = -pitch * float(pictures.size() - 1) / 2;
+    for (size_t i = 0; i < csc->infoPictures.size(); ++i) {
+        Image& picture = *csc->infoPictures[i];
+        Widget& medallion = *picture.parent();
+        medallion.active = i < pictures.size();
+        if (!medallion.active)
+            continue;
+        picture.picture = std::data(pictures)[i];
+        medallion.position.x = first + pitch * float(i);
+    }
 }
 
 void MainMenu::CloseInfoPanel(Action onClosed) {

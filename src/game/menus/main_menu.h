@@ -1,8 +1,10 @@
 #pragma once
 
+#include "engine/core/picture.h"
 #include "game/menus/menu_button.h"
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace brinkfall {
@@ -51,7 +53,9 @@ public:
     Widget* panelInfo = nullptr;
     Label* textPanelInfo = nullptr;
     Button* botonPanelinfo = nullptr;
-    Widget* backBlockPanel = nullptr; ///< A shade behind the info panel, for callers that want one.
+    Widget* infoIcon = nullptr;           ///< On the panel's top edge, unless pictures stand there.
+    std::array<Image*, 3> infoPictures{}; ///< What the message tells of, on medallions.
+    Widget* backBlockPanel = nullptr;     ///< A shade behind the info panel, for callers that want one.
 
     Widget* gotHammerAnimation = nullptr;
     CardsBanner mensajeCartas;
@@ -79,6 +83,8 @@ struct MainMenu {
     void OpenInfoPanel(std::string_view text, Action onButton, float buttonWakesAfter = 0.4f);
     void UpdateInfoPanel(std::string_view text, Action onButton, float buttonWakesAfter = 0.4f);
     void CloseInfoPanel(Action onClosed);
+    /// Puts up to three pictures of what the message tells of in the place of its icon, until the next message.
+    void ShowInfoPictures(std::initializer_list<Picture> pictures);
     /// Tells of the update, then lets the start-of-session flow go on.
     void OpenMensajeUpdate();
     /// Tells of the first hammer.

@@ -116,7 +116,13 @@ void CanvasMainMenuController::buildInfoPanel() {
     panel.active = false;
     panel.animation.add(infoPanelInClip, springIn(panel));
     panel.animation.add(infoPanelOutClip, springOut(panel));
-    panel.add<Image>(Place::top(0, 6, 124, 124), art::icons::info);
+    infoIcon = &panel.add<Image>(Place::top(0, 6, 124, 124), art::icons::info);
+    for (Image*& picture : infoPictures) {
+        Image& medallion = panel.add<Image>(Place::top(0, 0, 212, 212), art::kit::medallion);
+        medallion.active = false;
+        picture = &medallion.add<Image>(Place::fill(34), Picture());
+        playOnShow(*picture, springIn(*picture, 0.5f));
+    }
     panelInfo = &panel;
     textPanelInfo = &panel.add<Label>(Place::fill(56, 86, 56, 108), "", type::message.sized(52));
     botonPanelinfo = &addTextButton(panel, Place::bottom(0, -20, 340, 132), "botonPanelinfo", "OK").button;

@@ -7,22 +7,27 @@
 namespace brinkfall {
 namespace {
 
-constexpr Vec2 cardSize{810, 184};
-/// The card's right end stays off screen, even when it overshoots.
-constexpr float hiddenEnd = 140;
+constexpr Vec2 cardSize{920, 196};
+/// From the window's middle, so over the pusher's plate in every shape: below the marquee and the pin boards, above
+/// the pile.
+constexpr float cardY = -45;
 
 constexpr std::array prizePictures{art::boosters::walls,       art::boosters::bouncer, art::boosters::surge_counter,
                                    art::boosters::bulldozer,   art::boosters::cascade, art::boosters::rare_charm,
                                    art::boosters::pin_lighter, art::icons::pro_wheel,  art::icons::hammer_gold};
 
 void addClips(const PopOnView& view) {
-    constexpr float away = cardSize.x + 40;
     Widget& card = view.offerPanel;
-    view.animator.animation.add(view.offerIn, Clip(0.5f).track(card.offset.x, {{0, away}, {0.5f, 0, Ease::OutBack}}));
-    view.animator.animation.add(
-        view.offerOut, Clip(0.45f).track(card.offset.x, {{0, 0}, {0.45f, away, Ease::InBack}}).at(0.45f, [&card] {
-            card.active = false;
-        }));
+    // It springs up in place and sinks away, so that it never sweeps across the machine.
+    view.animator.animation.add(view.offerIn, Clip(0.5f)
+                                                  .track(card.scale, {{0, 0.6f}, {0.5f, 1, Ease::OutBack}})
+                                                  .track(card.offset.y, {{0, 60}, {0.5f, 0, Ease::OutCubic}})
+                                                  .track(card.alpha, {{0, 0}, {0.2f, 1, Ease::OutQuad}}));
+    view.animator.animation.add(view.offerOut, Clip(0.4f)
+                                                   .track(card.scale, {{0, 1}, {0.4f, 0.7f, Ease::InBack}})
+                                                   .track(card.offset.y, {{0, 0}, {0.4f, 50, Ease::InQuad}})
+                                                   .track(card.alpha, {{0.15f, 1}, {0.4f, 0, Ease::InQuad}})
+                                                   .at(0.4f, [&card] { card.active = false; }));
     view.prize.animation.add(view.prizeAppears,
                              Clip(0.7f).track(view.prize.scale, {{0.2f, 0}, {0.7f, 1, Ease::OutBack}}));
     view.prize.animation.add(view.prizeStands, pulse(view.prize, 1.1f, 1.4f));
@@ -34,35 +39,40 @@ void addClips(const PopOnView& view) {
 void PopOnView::showPrize(PopOnPrize shown, int counters) {
     prize.picture = prizePictures[indexOf(shown)];
     prize.scale = 0;
-    prizeName.text = FixedTexts::offersPopOn[indexOf(shown)].name;
-    bonus.text = "+" + withThousands(counters) + (counters == 1 ? " Counter" : " Counters");
+    // A title that offers one of two leaves the name of the one drawn to the tag; any other title already says it.
+    const std::string_view name = FixedTexts::offersPopOn[indexOf(shown)].name;
+    prizeName.text = name;
+    prizeTag.active = !PopOnPanel.text.ends_with(" : " + std::string(name));
+    bonus.text = "+" + counted(counters, "Counter", "Counters");
 }
 
 PopOnView buildPopOnView() {
     Widget& animator = layer(Layer::Hud).add();
     Widget& dock = animator.add();
-    Widget& card = dock.add(Place::right(-cardSize.x / 2, -672, cardSize.x, cardSize.y));
+    Widget& card = dock.add(Place::centre(0, cardY, cardSize.x, cardSize.y));
     card.active = false;
-    card.add<Image>(Place::fill(96, 0, -hiddenEnd, 0), skin::tile(Hue::Teal)).blocksPointer = true;
+    addPanel(card, Place::fill()).blocksPointer = true;
 
-    Widget& medal = card.add(Place::left(100, -2, 204, 204));
-    addGlow(medal, Place::fill(-70));
+    Widget& medal = card.add(Place::left(100, 0, 206, 206));
+    addGlow(medal, Place::fill(-60));
     medal.add<Image>(Place::fill(), art::kit::disc, palette::ink);
     Image& timeBar = medal.add<Image>(Place::fill(6), art::kit::disc, palette::teal);
     timeBar.fillDirection = FillDirection::Clockwise;
     medal.add<Image>(Place::fill(16), art::kit::medallion);
-    Image& prize = medal.add<Image>(Place::centre(0, -4, 128, 128), Picture());
+    Image& prize = medal.add<Image>(Place::centre(0, -4, 130, 130), Picture());
     addSparkles(medal, Place::fill(), 3);
+    const Captioned tag = addTag(medal, Place::bottom(0, -14, 270, 54), "", Hue::Coral);
 
-    Widget& words = card.add(Place::left(396, 0, 380, cardSize.y));
-    Label& title = words.add<Label>(Place::top(0, 46, 380, 66), "", type::label.sized(28));
-    Label& name = words.add<Label>(Place::top(0, 101, 380, 48), "", type::prize.sized(44));
-    Label& bonus = words.add<Amount>(Place::top(0, 142, 380, 36), art::icons::counter, "", type::label).label;
+    // The title names the offer; the picture tells which of two it is.
+    Widget& words = card.add(Place::left(446, 0, 440, 150));
+    Label& title = words.add<Label>(Place::centre(0, -26, 440, 84), "", PopOnView::titleStyle);
+    Label& bonus =
+        words.add<Amount>(Place::centre(0, 46, 440, 46), art::icons::counter, "", PopOnView::bonusStyle).label;
 
-    Button& watch = addVideoButton(card, Place::topRight(-116, 64, 208, 92), "OkPopOnButton", "Watch").button;
-    Label& countdown = addPill(card, Place::topRight(-116, 138, 176, 48), "", art::icons::clock).label;
+    Button& watch = addVideoButton(card, Place::right(-136, -24, 220, 96), "OkPopOnButton", "Watch").button;
+    Label& countdown = addPill(card, Place::right(-136, 50, 170, 50), "", art::icons::clock).label;
 
-    const PopOnView view{animator, dock, card, title, prize, name, bonus, timeBar, countdown, watch};
+    const PopOnView view{animator, dock, card, title, prize, tag.root, tag.label, bonus, timeBar, countdown, watch};
     addClips(view);
     return view;
 }

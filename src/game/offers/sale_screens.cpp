@@ -6,6 +6,7 @@
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
+#include "game/kit/format.h"
 #include "game/machine/machine_script.h"
 #include "game/offers/table_prizes.h"
 #include "game/shop/products.h"
@@ -99,9 +100,9 @@ void CanvasOffers::paintOffer(Offer offer) {
     const OfferScreen& screen = screenOf(offer);
     screen.price->text = products::shownPrice(productOf(offer));
     if (screen.counters)
-        screen.counters->text = std::to_string(termsOf(offer).counters);
+        screen.counters->text = withThousands(termsOf(offer).counters);
     if (screen.tips)
-        screen.tips->text = std::to_string(termsOf(offer).tips);
+        screen.tips->text = withThousands(termsOf(offer).tips);
 }
 
 void CanvasOffers::OpenWelcomeOffer1() {

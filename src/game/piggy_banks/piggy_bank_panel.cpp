@@ -111,7 +111,7 @@ void PiggyBankPanel::SetEventosBotones() {
     for (int kind = 0; kind < piggyKindCount; ++kind) {
         TarvoMono::SetButtonEvent(*csc->chanchos[kind].open, withClick([this, kind] { OpenPremio(PiggyKind(kind)); }));
         TarvoMono::SetButtonEvent(*csc->chanchos[kind].info, withClick([kind] {
-            view().infoPanelText->text = piggies[kind].info;
+            view().ShowInside(PiggyKind(kind), piggies[kind].info);
             view().EnableInfoPanel(true);
         }));
     }

@@ -32,6 +32,8 @@ public:
     void setPrice(int kind, int color, int owned, int price) const;
     void EnableBotonPiggy(int kind, bool affordable) const;
     void EnableInfoPanel(bool show) const;
+    /// Tells what a piggy holds, in pictures and in words.
+    void ShowInside(PiggyKind kind, std::string_view text) const;
     /// Brings on the piggy bank and the hammer that works at it.
     void startBreaking(PiggyKind kind) const;
     /// Shatters it and lets the prize rise.
@@ -44,6 +46,8 @@ public:
     Button* botonAtras = nullptr;                ///< Back.
     Widget* infoPanel = nullptr;
     Label* infoPanelText = nullptr;
+    Image* infoPanelPrize = nullptr; ///< What the piggy holds, and beside it the card that most add.
+    Image* infoPanelCard = nullptr;
     Button* infoPanelCerrar = nullptr;
     Button* botonRewardVideoMartilloVerde = nullptr; ///< A green hammer for a video.
     std::array<Label*, hammerColorCount> martillos{};

@@ -1,3 +1,5 @@
+#include "art/boosters.h"
+#include "art/charms.h"
 #include "game/kit/kit.h"
 #include "game/kit/neon_frame.h"
 #include "game/kit/piece_pictures.h"
@@ -88,10 +90,17 @@ void CanvasPiggybankController::buildRow(Widget& list, int kind) {
 
 void CanvasPiggybankController::buildInfoPanel() {
     const Dialog dialog =
-        addDialog(*piggybankPanel, {.title = "WHAT'S INSIDE?", .size = {880, 520}, .closeName = "infoPanelCerrar"});
+        addDialog(*piggybankPanel, {.title = "WHAT'S INSIDE?", .size = {880, 830}, .closeName = "infoPanelCerrar"});
     infoPanel = &dialog.root;
     infoPanelCerrar = dialog.close;
-    infoPanelText = &dialog.content.add<Label>(Place::fill(), "", type::message);
+    Widget& pictures = dialog.content.add(Place::topStrip(50, 300));
+    addRays(pictures, Place::centre(0, 0, 620, 620));
+    infoPanelPrize = &pictures.add<Image>(Place::centre(0, 0, 290, 290), Picture());
+    infoPanelCard = &pictures.add<Image>(Place::centre(200, 40, 180, 180), art::icons::cards);
+    addSparkles(pictures, Place::centre(0, 0, 520, 300), 3);
+    playOnShow(*infoPanelPrize, springIn(*infoPanelPrize, 0.5f));
+    playOnShow(*infoPanelCard, springIn(*infoPanelCard, 0.6f));
+    infoPanelText = &dialog.content.add<Label>(Place::fill(0, 360, 0, 0), "", type::message);
 }
 
 void CanvasPiggybankController::SetCantidadMartillo(int color, int owned) const {
@@ -108,6 +117,18 @@ void CanvasPiggybankController::setPrice(int kind, int color, int owned, int pri
 void CanvasPiggybankController::EnableBotonPiggy(int kind, bool affordable) const {
     chanchos[kind].open->active = affordable;
     chanchos[kind].locked->active = !affordable;
+}
+
+void CanvasPiggybankController::ShowInside(PiggyKind kind, std::string_view text) const {
+    constexpr std::array<Picture, piggyKindCount> prizes{art::charms::mystery_box_green, art::icons::boosters,
+                                                         art::boosters::rare_charm, art::icons::plinko,
+                                                         art::icons::claw};
+    infoPanelPrize->picture = prizes[indexOf(kind)];
+    // Every piggy but the plain one adds a card.
+    const bool withCard = kind != PiggyKind::Standard;
+    infoPanelCard->active = withCard;
+    infoPanelPrize->offset.x = withCard ? -90 : 0;
+    infoPanelText->text = text;
 }
 
 void CanvasPiggybankController::EnableInfoPanel(bool show) const {

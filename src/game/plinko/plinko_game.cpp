@@ -4,6 +4,7 @@
 #include "game/analytics/event_params.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
+#include "game/kit/format.h"
 #include "game/machine/challenge_count.h"
 #include "game/machine/machine_script.h"
 #include "game/plinko/plinko_board.h"
@@ -77,7 +78,7 @@ void PlinkoSystem::StartGame() {
     fichasRenovadas = sumaGanadoCounter = sumaGanadoTips = 0;
     plinkoFichasLeft = _Pachinko._TOTAL_PACHINKO_TOKENS_DROP;
     for (int bucket = 0; bucket < plinko::bucketCount; ++bucket)
-        view_->premios[bucket]->text = std::to_string(bucketValue(bucket));
+        view_->premios[bucket]->text = withThousands(bucketValue(bucket));
     ReiniciarFranjas();
     for (const int pin : std::set(pinesEncendidos))
         ApagarLed(pin);
@@ -267,9 +268,10 @@ void PlinkoSystem::payAgain() const {
                                                    : overlay().ganaLosDos;
     for (size_t line = 0; const int sum : {sumaGanadoCounter, sumaGanadoTips})
         if (sum > 0)
-            message.setText(line++, fmt::format("+{}", sum));
+            message.setText(line++, "+" + withThousands(sum));
     machine().AddCounters(sumaGanadoCounter);
     machine().AddTips(sumaGanadoTips);
+    machine().SaveGame();
     message.root->animation.play();
     _Sound.PlayOneShot(Sound::Chime);
 }

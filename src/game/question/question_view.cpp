@@ -202,7 +202,7 @@ void QuestionView::showVerdict(const VerdictMarks& marks, int button) {
 
 void QuestionView::showPrize(int tips) {
     questionPanelMonedaPremio->active = true;
-    questionPanelPrizeText->text = std::to_string(tips);
+    questionPanelPrizeText->text = withThousands(tips);
 }
 
 } // namespace brinkfall

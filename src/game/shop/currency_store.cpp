@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/analytics/event_params.h"
 #include "game/analytics/events.h"
+#include "game/kit/format.h"
 #include "game/machine/machine_script.h"
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
@@ -64,11 +65,11 @@ void CanvasCurrencyStore::PaintCurrencyStore() {
     for (size_t i = 0; i < productosCurrencyStore.size(); ++i) {
         const CurrencyGUIProduct& view = productosCurrencyStore[i];
         const CurrencyRow row = currencyRow(i);
-        view.buttonText->text = products::shownPrice(products::currency[i], fmt::format("{}", row.fallbackPrice));
+        view.buttonText->text = products::shownPrice(products::currency[i], withThousands(row.fallbackPrice));
         if (view.cantidad)
-            view.cantidad->text = std::to_string(row.gain == Gain::Counters ? row.counters : row.tips);
+            view.cantidad->text = withThousands(row.gain == Gain::Counters ? row.counters : row.tips);
         if (view.cantidad2)
-            view.cantidad2->text = std::to_string(row.counters);
+            view.cantidad2->text = withThousands(row.counters);
     }
     if (Estatica.removeADS)
         hideNoAds();

@@ -36,7 +36,7 @@ void announce(WonMessage& message, std::initializer_list<int> amounts, float sec
     _Sound.PlayOneShot(Sound::Reward);
     size_t index = 0;
     for (const int amount : amounts)
-        message.setText(index++, "+" + std::to_string(amount));
+        message.setText(index++, "+" + withThousands(amount));
     message.root->animation.play();
     jobs().after(seconds, [done = std::move(done)]() mutable {
         canvas().wonMessages->active = false;

@@ -6,6 +6,7 @@
 #include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
+#include "game/kit/format.h"
 #include "game/kit/piece_pictures.h"
 #include "game/machine/machine_script.h"
 #include "game/shop/products.h"
@@ -20,12 +21,12 @@ namespace {
 constexpr float celebrationSeconds = 2;
 
 std::string times(int amount) {
-    return "x" + std::to_string(amount);
+    return "x" + withThousands(amount);
 }
 
 void paintBundle(const DealRow& row, const Deal& deal) {
-    row.counters->text = std::to_string(deal.counters);
-    row.tips->text = std::to_string(deal.tips);
+    row.counters->text = withThousands(deal.counters);
+    row.tips->text = withThousands(deal.tips);
     for (size_t i = 0; i < row.boosters.size(); ++i) {
         const std::vector<BoosterKind> kinds = boostersNamed(deal.boosterWords()[i]);
         const DealBooster& booster = row.boosters[i];
@@ -95,7 +96,7 @@ void ShopPanel::HacerVueltaCallback() {
 void ShopPanel::PaintPanel() {
     const auto paintPacks = [this](const auto& cells, const auto& packs, const auto& ids, bool areBoosters) {
         for (size_t i = 0; i < cells.size(); ++i) {
-            const std::string amount = areBoosters ? times(packs[i].cantidad) : std::to_string(packs[i].cantidad);
+            const std::string amount = areBoosters ? times(packs[i].cantidad) : withThousands(packs[i].cantidad);
             cells[i].amount->text = amount;
             cells[i].price->text = products::shownPrice(ids[i], packs[i].precio);
             sellOn(*cells[i].button, ids[i], cells[i].picture, areBoosters ? amount : "+" + amount);
@@ -127,7 +128,7 @@ void ShopPanel::paintBoosters() {
     for (size_t i = 0; i < _Store.boosters.size(); ++i) {
         const PackCell& cell = csc->view->boosters[i];
         cell.amount->text = times(_Store.boosters[i].cantidad);
-        cell.price->text = fmt::format("{}", _Store.boosters[i].precio);
+        cell.price->text = withThousands(_Store.boosters[i].precio);
         TarvoMono::SetButtonEvent(*cell.button, [this, i] { buyBoosters(i); });
     }
 }

@@ -15,6 +15,7 @@
 #include "game/menus/main_menu.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/question/textos.h"
+#include "game/side_games/prizes_owed.h"
 #include "game/state/calendar.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
@@ -103,6 +104,7 @@ void beginPlay() {
 
 void payHeldPrizes() {
     machine().PremiosSpinnerInicio();
+    _PrizesOwed.payAtStart();
     _Firebaseevento.Evento("Flow_36");
 }
 

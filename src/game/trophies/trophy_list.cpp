@@ -48,7 +48,7 @@ std::string taskText(const AchievementDescription& trophy) {
     constexpr std::string_view blank = "xx";
     std::string text(trophy.description);
     for (size_t at = text.find(blank); at != std::string::npos; at = text.find(blank, at))
-        text.replace(at, blank.size(), std::to_string(Estatica.GetTresholdAchievement(trophy.id)));
+        text.replace(at, blank.size(), withThousands(Estatica.GetTresholdAchievement(trophy.id)));
     return text;
 }
 

@@ -2,7 +2,7 @@
 
 #include "art/icons.h"
 #include "art/kit.h"
-#include "game/kit/piece_pictures.h"
+#include "art/trophies.h"
 #include "game/kit/skins.h"
 
 namespace brinkfall {
@@ -21,15 +21,19 @@ Medal medalOf(Tipos_trofeos kind) {
         {art::icons::plinko, Hue::Teal},
         {art::icons::games, Hue::Purple},
         {art::icons::counter_silver, Hue::Blue},
-        {charmPicture(1, CharmColor::Pink), Hue::Purple},
+        {art::trophies::rare_charm_collector, Hue::Purple},
         {art::icons::boosters, Hue::Teal},
-        {charmPicture(2, CharmColor::Blue), Hue::Green},
+        {art::trophies::charm_saver, Hue::Blue},
         {art::icons::hand, Hue::Pink},
     }};
     return medals.at(indexOf(kind));
 }
 
 } // namespace
+
+Picture trophyEmblem(Tipos_trofeos kind) {
+    return medalOf(kind).emblem;
+}
 
 Widget& addMedal(Widget& parent, Place place, Tipos_trofeos kind) {
     const auto [emblem, enamel] = medalOf(kind);

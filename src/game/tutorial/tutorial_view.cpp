@@ -185,7 +185,7 @@ void TutorialView::showPage(std::string text, int page, int pages) {
 }
 
 void TutorialView::showTipsWon(int tips) {
-    tipsText_->text = fmt::format("You won {} {}!", tips, tips == 1 ? "Tip" : "Tips");
+    tipsText_->text = "You won " + counted(tips, "Tip", "Tips") + "!";
 }
 
 void TutorialView::hideLesson() {

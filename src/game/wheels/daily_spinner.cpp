@@ -56,10 +56,8 @@ void DailySpinner::AnimacionTerminoRuleta() const {
         machine().AddCounters(row.experiencia);
         machine().SaveGame();
         _Firebaseevento.Evento(events::earnVirtualCurrency, row.experiencia);
-    } else if (b_esFlujoInicio) {
-        csc->actionesGuardadasDailySpinnerGame.push_back([row] { queueTablePrize(row); });
     } else {
-        queueTablePrize(row);
+        winTablePrize(row, b_esFlujoInicio ? &csc->actionesGuardadasDailySpinnerGame : nullptr);
     }
     canvas().showWheelPrize(row, csc->animationTime);
 }
@@ -136,8 +134,8 @@ void DailySpinnerSystem::StartGame(bool fromButton) {
 }
 
 void DailySpinnerSystem::onSwipe() {
+    // The greeting gives way to the overlay's title.
     canvas().OpenDailySpinnerInterfaz();
-    canvas().dailySpinTitle->active = false;
     _Firebaseevento.Evento(events::dailySpinner, "Normal");
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/hit_box.h"
 #include "game/audio/sound_player.h"
+#include "game/kit/format.h"
 #include "game/machine/machine_script.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
@@ -33,7 +34,7 @@ PrizeWheel::~PrizeWheel() = default;
 
 void PrizeWheel::PintarRuleta() {
     for (int i = 0; i < model_->paintedLabels; ++i)
-        model_->textosSpinner[size_t(i)]->text = std::to_string(rows_[size_t(i)].experiencia);
+        model_->textosSpinner[size_t(i)]->text = withThousands(rows_[size_t(i)].experiencia);
 }
 
 void PrizeWheel::beginVisit() {

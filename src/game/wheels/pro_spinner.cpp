@@ -4,6 +4,7 @@
 #include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
+#include "game/kit/format.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/main_menu.h"
 #include "game/shop/wallet.h"
@@ -134,7 +135,7 @@ void ProSpinnerSystem::OpenPagarParaJugar() {
 void ProSpinnerSystem::askPrice(const Action& paid) {
     Button& ok = *canvas().proSpinnerPayToPlayButtonOK;
     Button& cancel = *canvas().proSpinnerPayToPlayButtonCancel;
-    canvas().proSpinnerCostText->text = std::to_string(_Prospinner._PAY_PRO_SPINNER_COST);
+    canvas().proSpinnerCostText->text = withThousands(_Prospinner._PAY_PRO_SPINNER_COST);
     canvas().proSpinnerPayToPlayPanel->active = true;
 
     const auto answer = [this, paid](bool covered) {
@@ -171,17 +172,8 @@ void ProSpinnerSystem::SetAnimationPremio() {
     WheelRow step = row;
     if (onePerPiece)
         step.experiencia = 1;
-    for (int i = 0; i < (onePerPiece ? row.experiencia : 1); ++i) {
-        const auto drop = [step] {
-            if (step.prize == WheelPrize::Silver)
-                logDebug("ACTIONES guardadas PRO SPINNER {}", step.experiencia);
-            queueTablePrize(step);
-        };
-        if (_Prospinner.b_esFlujoInicio)
-            actionesGuardadasProSpinnerGame.push_back(drop);
-        else
-            drop();
-    }
+    for (int i = 0; i < (onePerPiece ? row.experiencia : 1); ++i)
+        winTablePrize(step, _Prospinner.b_esFlujoInicio ? &actionesGuardadasProSpinnerGame : nullptr);
 }
 
 void ProSpinnerSystem::onStop() {

@@ -62,7 +62,7 @@ void WheelModel::addPrizes(const WheelRows& rows) {
         spoke.add<Image>(Place::centre(0, -prizeRadius * pixelsToAUnit, 146, 146),
                          prizePicture(row.prize, row.experiencia));
         textosSpinner[row.id] =
-            &spoke.add<Label>(Place::centre(0, -180, 124, 84), std::to_string(row.experiencia), type::number.sized(72));
+            &spoke.add<Label>(Place::centre(0, -180, 124, 84), withThousands(row.experiencia), type::number.sized(72));
         premioPosicion[row.id] = &body_.rotor.add(fromEuler({0, 0, -spoke.rotation}) * Vec3(0, prizeRadius, 0));
     }
 }

@@ -13,19 +13,30 @@ namespace brinkfall {
 namespace {
 
 constexpr float hammerPrizeSeconds = 2.383f;
+// The greeting turns over like a sign to show the overlay's title on its back.
+constexpr std::string_view turnAwayClip = "turnAway";
+constexpr std::string_view turnToClip = "turnTo";
+constexpr float halfTurn = 0.18f;
 
-CanvasWheels::PrizeDisplay addDisplay(WheelPrize prize, std::string caption) {
-    const PrizeMessage message = addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, 1), std::move(caption));
+CanvasWheels::PrizeDisplay addDisplay(WheelPrize prize, std::string_view one, std::string_view many) {
+    const PrizeMessage message = addPrizeMessage(layer(Layer::SideGames), prizePicture(prize, 1), std::string(many));
     // Low enough to leave the winning segment in view.
     message.root.position.y = 170;
-    return {&message.root, &message.icon, &message.amount, [message](float seconds) { lastFor(message, seconds); }};
+    return {&message.root, &message.icon, &message.amount, &message.caption, one, many, [message](float seconds) {
+                lastFor(message, seconds);
+            }};
 }
 
 } // namespace
 
 void CanvasWheels::PrizeDisplay::play(const WheelRow& row, float seconds) const {
     icon->picture = prizePicture(row.prize, row.experiencia);
-    amount->text = row.experiencia > 1 ? "+" + std::to_string(row.experiencia) : "";
+    // Hammers show the amount alone, and always; the other prizes a gain, and none for a single piece.
+    if (row.prize == WheelPrize::Hammers)
+        amount->text = withThousands(row.experiencia);
+    else
+        amount->text = row.experiencia > 1 ? "+" + withThousands(row.experiencia) : "";
+    caption->text = nounFor(row.experiencia, one, many);
     lastFor(seconds);
     root->animation.play();
 }
@@ -41,7 +52,17 @@ void CanvasWheels::buildWheelPanels() {
     dailySpinTitle =
         &addRibbon(layer(Layer::SideGames), Place::top(0, 290, 900, 225), "A GIFT FOR YOU", Hue::Gold).root;
     dailySpinTitle->active = false;
-    playOnShow(*dailySpinTitle, springIn(*dailySpinTitle, 0.6f));
+    playOnShow(*dailySpinTitle, springIn(*dailySpinTitle, 0.6f).track(dailySpinTitle->stretch.y, {{0, 1}}));
+    dailySpinTitle->animation.add(
+        turnAwayClip,
+        Clip(halfTurn).track(dailySpinTitle->stretch.y, {{0, 1}, {halfTurn, 0, Ease::InQuad}}).at(halfTurn, [this] {
+            dailySpinTitle->active = false;
+        }));
+    Widget& overlayTitle = dailySpinnerPanel->bar.title.root;
+    overlayTitle.animation.add(
+        turnToClip, Clip(halfTurn + 0.3f)
+                        .track(overlayTitle.scale, {{0, 1}})
+                        .track(overlayTitle.stretch.y, {{0, 0}, {halfTurn, 0}, {halfTurn + 0.3f, 1, Ease::OutBack}}));
 
     proSpinnerPanel = addWheelPanel("PRO SPINNER", Hue::Purple, "The biggest prizes on the pier");
     buildPayToPlayPanel();
@@ -81,13 +102,13 @@ void CanvasWheels::buildPayToPlayPanel() {
 }
 
 void CanvasWheels::buildPrizeDisplays() {
-    premioCounter = addDisplay(WheelPrize::Counters, "Counters");
-    premioTip = addDisplay(WheelPrize::Tips, "Tips");
-    premioSilver = addDisplay(WheelPrize::Silver, "Silver Counters");
-    premioGiantCounter = addDisplay(WheelPrize::Surge, "Surge dropper");
-    spinner_bulldozer = addDisplay(WheelPrize::Bulldozer, "Bulldozer");
-    spinner_bouncer = addDisplay(WheelPrize::Bouncer, "Bouncer builder");
-    spinnerHammerAnimation = addDisplay(WheelPrize::Hammers, "Hammers");
+    premioCounter = addDisplay(WheelPrize::Counters, "Counter", "Counters");
+    premioTip = addDisplay(WheelPrize::Tips, "Tip", "Tips");
+    premioSilver = addDisplay(WheelPrize::Silver, "Silver Counter", "Silver Counters");
+    premioGiantCounter = addDisplay(WheelPrize::Surge, "Surge dropper", "Surge droppers");
+    spinner_bulldozer = addDisplay(WheelPrize::Bulldozer, "Bulldozer", "Bulldozers");
+    spinner_bouncer = addDisplay(WheelPrize::Bouncer, "Bouncer builder", "Bouncer builders");
+    spinnerHammerAnimation = addDisplay(WheelPrize::Hammers, "Hammer", "Hammers");
 }
 
 void CanvasWheels::showWheelPrize(const WheelRow& row, float seconds) const {
@@ -118,6 +139,10 @@ void CanvasWheels::OpenSpinnerInterfaz() const {
 
 void CanvasWheels::OpenDailySpinnerInterfaz() const {
     dailySpinnerPanel->show(true);
+    if (!dailySpinTitle->active)
+        return;
+    dailySpinTitle->animation.play(turnAwayClip);
+    dailySpinnerPanel->bar.title.root.animation.play(turnToClip);
 }
 
 void CanvasWheels::OpenProSpinnerInterfaz() const {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 
 namespace brinkfall {
 
@@ -18,6 +19,9 @@ struct CanvasWheels {
         Widget* root = nullptr;
         Image* icon = nullptr;
         Label* amount = nullptr;
+        Label* caption = nullptr;
+        std::string_view one; ///< The prize's name, and then that of several.
+        std::string_view many;
         std::function<void(float)> lastFor; ///< Sets the seconds that it stands.
 
         void play(const WheelRow& row, float seconds) const;

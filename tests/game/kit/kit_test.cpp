@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace brinkfall {
 namespace {
 
@@ -101,8 +103,24 @@ TEST_F(Kit, AScrollThatDoesNotLoopEndsExactlyOnItsTarget) {
 }
 
 TEST(Format, NumbersAndTimes) {
-    EXPECT_THAT((std::array{withThousands(999), withThousands(1600), withThousands(-100), withThousands(-1234567)}),
-                ElementsAre("999", "1,600", "-100", "-1,234,567"));
+    const std::pair<long long, std::string_view> numbers[] = {
+        {0, "0"},
+        {999, "999"},
+        {1000, "1,000"},
+        {1600, "1,600"},
+        {10000, "10,000"},
+        {100000, "100,000"},
+        {1000000, "1,000,000"},
+        {-100, "-100"},
+        {-1000, "-1,000"},
+        {-1234567, "-1,234,567"},
+        {std::numeric_limits<long long>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& [number, text] : numbers)
+        EXPECT_EQ(withThousands(number), text) << number;
+    EXPECT_THAT((std::array{counted(1, "Charm", "Charms"), counted(2, "Silver Counter", "Silver Counters"),
+                            counted(0, "Special", "Specials"), counted(10000, "Counter", "Counters")}),
+                ElementsAre("1 Charm", "2 Silver Counters", "0 Specials", "10,000 Counters"));
     EXPECT_THAT((std::array{minutesAndSeconds(65), minutesAndSeconds(-3)}), ElementsAre("1:05", "0:00"));
 }
 

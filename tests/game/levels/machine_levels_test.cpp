@@ -70,7 +70,7 @@ TEST_F(Levels, TheTableGrowsAheadOfThePlayer) {
     startAt(60);
     wait(0.1);
     EXPECT_EQ(state().level, 60);
-    EXPECT_TRUE(sees("0/8570"));
+    EXPECT_TRUE(sees("0/8,570"));
 }
 
 } // namespace

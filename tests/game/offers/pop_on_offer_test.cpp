@@ -66,6 +66,29 @@ TEST_F(PopOnOffer, PaysThePrizeThatItShowsOnlyAfterAWholeVideo) {
     }
 }
 
+/// Running dry asks for an offer, and then the notice covers it: it stays dimmed, counting down, out of reach.
+TEST_F(PopOnOffer, KeepsCountingOutOfReachBehindTheOutOfCountersNotice) {
+    save({{"counterBank", 0}});
+    startWithAds();
+    for (int taps = 0; taps < 8 && !sees("OUT OF COUNTERS"); ++taps) {
+        player().tap({0.5f, 0.3f});
+        wait(0.5);
+    }
+    ASSERT_TRUE(sees("OUT OF COUNTERS"));
+    EXPECT_TRUE(sees("WATCH POP ON OFFER : GIANT OR LONG PUSHER"));
+    EXPECT_FALSE(canClick("OkPopOnButton"));
+    const auto shownTime = [this] {
+        for (const std::string& text : player().texts())
+            if (text.starts_with("00:"))
+                return text;
+        return std::string();
+    };
+    const std::string before = shownTime();
+    wait(2);
+    EXPECT_NE(shownTime(), before);
+    EXPECT_FALSE(canClick("OkPopOnButton"));
+}
+
 TEST_F(PopOnOffer, WaitsForAVideoAndDropsAnUnknownCode) {
     boot();
     faults().loadFails = {AdFormat::Rewarded};

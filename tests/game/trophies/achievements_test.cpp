@@ -3,8 +3,11 @@
 #include "game/state/estatica.h"
 #include "game/state/modules.h"
 #include "game/trophies/trophy_carousel.h"
+#include "game/trophies/trophy_medals.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace brinkfall {
 namespace {
@@ -55,6 +58,16 @@ TEST_F(TrophyRules, ExtremeValuesNeitherOverflowNorLevelUpForEver) {
 TEST_F(TrophyRules, TheCarouselSnapsToTheNearestTrophyAndTiesToTheEvenOne) {
     for (const auto& [place, index] : {std::pair{2.5f, 2}, {3.5f, 4}, {2.6f, 3}, {-0.8f, 0}, {9.7f, 9}})
         EXPECT_EQ(TrophyCarousel::nearestTo(place * TrophyCarousel::spacing), index) << place;
+}
+
+TEST(TrophyMedals, EachTrophyHasAPictureOfItsOwnAndNoneIsACharm) {
+    std::set<std::string_view> emblems;
+    for (int kind = 0; kind < trophyCount; ++kind) {
+        const Picture emblem = trophyEmblem(Tipos_trofeos(kind));
+        EXPECT_FALSE(emblem.name.starts_with("charms/")) << emblem.name;
+        emblems.insert(emblem.name);
+    }
+    EXPECT_EQ(emblems.size(), size_t(trophyCount));
 }
 
 } // namespace
