@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include "engine/render/bitmap.h"
+#include "platform/display_watch.h"
 #include "platform/paths.h"
 
 #include <SDL.h>
@@ -72,6 +73,7 @@ Window::Window(const char* title) {
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("The game could not reach a display.");
     open(title, portraitSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    watch_ = std::make_unique<DisplayWatch>(window_);
     setIcon(window_);
     SDL_SetWindowMinimumSize(window_, 270, 480);
     SDL_GL_SetSwapInterval(1);
@@ -87,6 +89,7 @@ Window::Window(glm::ivec2 pixels) {
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
+    watch_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -104,6 +107,10 @@ Window::Events Window::poll(bool rest) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: events.closed = true; break;
+        case SDL_SYSWMEVENT:
+            if (watch_)
+                watch_->see(event);
+            break;
         case SDL_MOUSEMOTION:
             events.input.push_back({Kind::Move, shareOfWindow(event.motion.x, event.motion.y)});
             break;
@@ -144,6 +151,11 @@ glm::ivec2 Window::pixels() const {
 
 void Window::present() {
     SDL_GL_SwapWindow(window_);
+}
+
+void Window::onLoss(Action lastStep) {
+    if (watch_)
+        watch_->onLoss(std::move(lastStep));
 }
 
 void Window::open(const char* title, glm::ivec2 size, unsigned flags) {

@@ -1,12 +1,13 @@
 #include "engine/ui/label.h"
 #include "game/audio/sounds.h"
 #include "game/challenge/challenge.h"
-#include "game/flow/panel_flows.h"
 #include "game/levels/level_rewards.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
+#include "game/wheels/wheel_prizes.h"
 #include "game/wheels/wheel_systems.h"
 #include "support/journey.h"
 
@@ -175,7 +176,7 @@ TEST_F(Wheels, TheProSpinnerChargesEachSpinAndPaysTheSegmentUnderThePointer) {
         rig(_Prospinner.proSpinnerCounterTable, row.id);
         const int tips = state().tips;
         click(pay);
-        EXPECT_EQ(state().tips, tips - 10);
+        EXPECT_EQ(state().tips, tips - _Prospinner._PAY_PRO_SPINNER_COST);
         const Banks before = banks();
         spin(*_Prospinner.csc);
         expectPointerOn(*_Prospinner.csc, row);

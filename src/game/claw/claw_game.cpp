@@ -4,7 +4,6 @@
 #include "game/charms/charms.h"
 #include "game/claw/claw_layout.h"
 #include "game/claw/claw_view.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
 #include "game/kit/format.h"
@@ -12,6 +11,7 @@
 #include "game/machine/machine_script.h"
 #include "game/side_games/launch.h"
 #include "game/side_games/prizes_owed.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 

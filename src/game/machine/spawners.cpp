@@ -12,9 +12,9 @@
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/piggy_banks/hammers.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
-#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -162,7 +162,7 @@ void Drop::SoltarCharm(CharmColor color) {
     if (!dropCharm(rng().pick(families).id, color))
         return;
     _Sound.PlayOneShot(Sound::CharmDrop);
-    Estatica._tutorial->tutorialFirstCharm();
+    Estatica._lessons->tutorialFirstCharm();
 }
 
 void Drop::SoltarCharmNoGUI(int id, CharmColor color, std::optional<Vec3> correctPosition) {

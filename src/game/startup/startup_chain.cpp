@@ -89,7 +89,7 @@ void powerOn() {
     _Firebaseevento.Evento("Flow_33_ext1");
     _Sound.PlayOneShot(Sound::PowerOn);
     _Firebaseevento.Evento("Flow_33_ext2");
-    canvas().noSonarClick = false;
+    Estatica.noSonarClick = false;
     _Firebaseevento.Evento("Flow_33_ext3");
 }
 

@@ -1,11 +1,11 @@
 #include "game/trophies/trophy_level_up.h"
 
 #include "engine/ui/button.h"
+#include "game/audio/machine_audio.h"
 #include "game/audio/sound_player.h"
 #include "game/cards/cards.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
-#include "game/machine/machine_script.h"
 #include "game/state/estatica.h"
 #include "game/state/services.h"
 #include "game/trophies/achievements.h"
@@ -40,11 +40,11 @@ struct LevelUpSteps {
 
     void fillBar() const {
         tweens().to(row().levelUpFill.fillAmount, 1, fillSeconds);
-        machine().soundSystem.playLooped(Sound::Roulette);
+        Estatica._audio->soundSystem.playLooped(Sound::Roulette);
     }
 
     void raiseLevel() const {
-        machine().soundSystem.stop();
+        Estatica._audio->soundSystem.stop();
         _Sound.PlayOneShot(Sound::RouletteStop);
         _Achievements.raiseLevel(kind);
         row().levelUpFill.active = false;

@@ -50,7 +50,6 @@ struct Spinner : WheelDraw {
     /// Flies a prize of Tips to their bank.
     void TerminaGiroRuletaEfectoMonedas() const;
 
-    int videoVistoSpinnerLimite = 99; ///< Rewarded videos a day, here and at plinko.
     int cantidadAdsPorVerSpinner = 1; ///< Rewarded videos in one visit.
     int _N_SILVERCOIN_SPINNER = 2;    ///< The silver Counters of segment 0.
 

@@ -1,4 +1,4 @@
-#include "game/state/modules.h"
+#include "app/modules.h"
 
 #include "game/boosters/booster_inventory.h"
 #include "game/boosters/booster_inventory_panel.h"

@@ -1,4 +1,4 @@
-#include "game/state/save_game.h"
+#include "game/machine/save_game.h"
 
 #include "engine/core/log.h"
 #include "game/boosters/booster_inventory.h"
