@@ -103,7 +103,7 @@ void PlinkoSystem::Close() {
 void PlinkoSystem::ComprarTokenPlinko() {
     if (_Bank.tipsBank < _Pachinko.precioTipsComprarFichasPlinko)
         return;
-    machine().AddTips(-_Pachinko.precioTipsComprarFichasPlinko);
+    play().AddTips(-_Pachinko.precioTipsComprarFichasPlinko);
     ++plinkoFichasLeft;
 }
 
@@ -232,7 +232,7 @@ void PlinkoSystem::endOfTokens() {
 void PlinkoSystem::refill() {
     ++fichasRenovadas;
     plinkoFichasLeft += _Pachinko.cantidadTipsComprarFichasPlinko;
-    machine().SaveGame();
+    play().SaveGame();
     _Sound.PlayOneShot(Sound::WallsToast);
     overlay().extraDrop->animation.play();
     invite();
@@ -266,9 +266,9 @@ void PlinkoSystem::payAgain() const {
     for (size_t line = 0; const int sum : {sumaGanadoCounter, sumaGanadoTips})
         if (sum > 0)
             message.setText(line++, "+" + withThousands(sum));
-    machine().AddCounters(sumaGanadoCounter);
-    machine().AddTips(sumaGanadoTips);
-    machine().SaveGame();
+    play().AddCounters(sumaGanadoCounter);
+    play().AddTips(sumaGanadoTips);
+    play().SaveGame();
     message.root->animation.play();
     _Sound.PlayOneShot(Sound::Chime);
 }
