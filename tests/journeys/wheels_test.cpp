@@ -124,8 +124,9 @@ TEST_F(Wheels, TheSpinnerPaysTheSegmentUnderThePointerAndTakesAVideoForEachFurth
         const Banks before = banks();
         spin(*machine().spinnerSystem);
         EXPECT_EQ(sees("+6"), row.id == 0);
-        if (row.prize == WheelPrize::Hammers)
+        if (row.prize == WheelPrize::Hammers) {
             EXPECT_TRUE(sees("5") && !sees("+5"));
+        }
         expectPointerOn(*machine().spinnerSystem, row);
         wait(2.9);
         EXPECT_EQ(banks() - before, payouts[row.id]);
@@ -152,8 +153,9 @@ TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
         const Banks before = banks();
         spin(*_Dailyspinner.csc);
         expectPointerOn(*_Dailyspinner.csc, row);
-        if (row.prize == WheelPrize::Hammers)
+        if (row.prize == WheelPrize::Hammers) {
             EXPECT_TRUE(sees("5") && !sees("+5"));
+        }
         EXPECT_EQ(banks() - before, payouts[row.id]);
         waitUntilFree(5);
         EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name);
