@@ -257,6 +257,22 @@ TEST_F(Wheels, ALevelWonUnderTheDailySpinnerWaitsUntilTheProSpinnerHasGone) {
     EXPECT_EQ(state().view, "machine");
 }
 
+TEST_F(Wheels, ALevelWonAsTheSessionBeginsWaitsUntilTheProSpinnerHasGone) {
+    saveAboutToReach(6);
+    save({{"tipsBank", 10}});
+    boot();
+    waitUntil([] { return Estatica.b_YaCargoPlayerPrefs; });
+    // As when a piece that was falling at a kill lands in the tray before the start has brought the wheel.
+    machine().CheckLevelUp(1);
+    click(pay);
+    spin(*_Prospinner.csc);
+    waitUntil([this] { return canClick("levelUpPanelButton"); }, 10);
+    EXPECT_EQ(state().view, "machine");
+    click("levelUpPanelButton");
+    // The window leads on to a menu button, which must be there to be tapped.
+    click("menuCollectionButton");
+}
+
 TEST_F(Wheels, TheDailySpinnerComesOnceADayAndOneTipShortSkipsTheProSpinner) {
     bootOnANewDay(9);
     spin(*_Dailyspinner.csc);
