@@ -25,6 +25,7 @@
 #include "game/shop/shop_panel.h"
 #include "game/shop/store_tables.h"
 #include "game/side_games/prizes_owed.h"
+#include "game/state/announcements.h"
 #include "game/state/bank.h"
 #include "game/state/estatica.h"
 #include "game/state/tuning.h"
@@ -43,7 +44,7 @@ void reset(Module&... modules) {
 } // namespace
 
 void resetModules() {
-    reset(Estatica, _Bank, _, Textos);
+    reset(Estatica, _Bank, _, Textos, _Announce);
     reset(_Gameplay, _Fisicas, _Dozer, _Wall, _Bouncer, _Cascada, _Bigcounter, _Mysterybox, _Pinlighter, _Shakebar);
     reset(_Pool, _Drop, _Efectos);
     reset(_CanvasMainmenu, _CanvasSubmenu, _CanvasChallenge, _CanvasNotificacion);
@@ -54,6 +55,7 @@ void resetModules() {
     reset(_Martillos, _CanvasPiggybank);
     reset(_Achievements);
     reset(_Challenge);
+    _Challenge.listenToPlay();
     reset(_Question, _Tutorial);
     reset(_Spinner, _Dailyspinner, _Prospinner);
     reset(_Garra, _CanvasGarra);

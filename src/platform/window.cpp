@@ -5,6 +5,9 @@
 #include "platform/paths.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <stdexcept>
 
@@ -35,6 +38,28 @@ void setIcon(SDL_Window* window) {
                                                               icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
+}
+
+// Full screen is the window manager's to grant. Without one nobody does, yet SDL would draw at the screen's size.
+bool hasWindowManager(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return true;
+    Display* display = system.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const bool found = check != None &&
+                       XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &after, &value) == Success &&
+                       count == 1;
+    if (value)
+        XFree(value);
+    return found;
 }
 
 } // namespace
@@ -152,8 +177,25 @@ void Window::open(const char* title, glm::ivec2 size, unsigned flags) {
 }
 
 void Window::toggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (windowed_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_->size.x, windowed_->size.y);
+        SDL_SetWindowPosition(window_, windowed_->position.x, windowed_->position.y);
+        windowed_.reset();
+    } else if (hasWindowManager(window_)) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        // With no window manager the window may place and size itself: it covers its screen.
+        SDL_Rect screen;
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen);
+        Placement& before = windowed_.emplace();
+        SDL_GetWindowPosition(window_, &before.position.x, &before.position.y);
+        SDL_GetWindowSize(window_, &before.size.x, &before.size.y);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+    }
 }
 
 Vec2 Window::shareOfWindow(int x, int y) const {

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 
@@ -43,6 +44,12 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     std::unique_ptr<DisplayWatch> watch_;
+    struct Placement {
+        glm::ivec2 position;
+        glm::ivec2 size;
+    };
+    /// Where the window was before it covered the screen by itself, for want of a window manager.
+    std::optional<Placement> windowed_;
 };
 
 /// Tells the player why the game cannot run, in a box if there is a display.

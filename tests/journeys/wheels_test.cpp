@@ -124,8 +124,9 @@ TEST_F(Wheels, TheSpinnerPaysTheSegmentUnderThePointerAndTakesAVideoForEachFurth
         const Banks before = banks();
         spin(*machine().spinnerSystem);
         EXPECT_EQ(sees("+6"), row.id == 0);
-        if (row.prize == WheelPrize::Hammers)
+        if (row.prize == WheelPrize::Hammers) {
             EXPECT_TRUE(sees("5") && !sees("+5"));
+        }
         expectPointerOn(*machine().spinnerSystem, row);
         wait(2.9);
         EXPECT_EQ(banks() - before, payouts[row.id]);
@@ -152,8 +153,9 @@ TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
         const Banks before = banks();
         spin(*_Dailyspinner.csc);
         expectPointerOn(*_Dailyspinner.csc, row);
-        if (row.prize == WheelPrize::Hammers)
+        if (row.prize == WheelPrize::Hammers) {
             EXPECT_TRUE(sees("5") && !sees("+5"));
+        }
         EXPECT_EQ(banks() - before, payouts[row.id]);
         waitUntilFree(5);
         EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name);
@@ -253,6 +255,22 @@ TEST_F(Wheels, ALevelWonUnderTheDailySpinnerWaitsUntilTheProSpinnerHasGone) {
     click(leave);
     waitUntil([this] { return canClick("levelUpPanelButton"); });
     EXPECT_EQ(state().view, "machine");
+}
+
+TEST_F(Wheels, ALevelWonAsTheSessionBeginsWaitsUntilTheProSpinnerHasGone) {
+    saveAboutToReach(6);
+    save({{"tipsBank", 10}});
+    boot();
+    waitUntil([] { return Estatica.b_YaCargoPlayerPrefs; });
+    // As when a piece that was falling at a kill lands in the tray before the start has brought the wheel.
+    machine().CheckLevelUp(1);
+    click(pay);
+    spin(*_Prospinner.csc);
+    waitUntil([this] { return canClick("levelUpPanelButton"); }, 10);
+    EXPECT_EQ(state().view, "machine");
+    click("levelUpPanelButton");
+    // The window leads on to a menu button, which must be there to be tapped.
+    click("menuCollectionButton");
 }
 
 TEST_F(Wheels, TheDailySpinnerComesOnceADayAndOneTipShortSkipsTheProSpinner) {

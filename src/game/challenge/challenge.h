@@ -52,6 +52,8 @@ struct DailyChallenge : ChallengeCounters {
     void resetCounters() { static_cast<ChallengeCounters&>(*this) = {}; }
     /// Adds one to today's counter of that kind and repaints the panel.
     void AddTaskProgresoEstatica(TaskKind kind);
+    /// From now on counts each task done in play, once the player has reached the challenge, and repaints the panel.
+    void listenToPlay();
 
     bool inFirstWeek() const { return actualChallengeDay <= challengeDays; }
     /// Today's place in the week, from 0.

@@ -4,8 +4,8 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
-#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -17,7 +17,7 @@ bool screenIsFree() {
     // An ad, an offer or the card album would cover the gift box, and resume the machine behind it.
     const bool pausedForSomethingElse = Estatica.pause_physics && !canvas().challengePanel->active;
     return canvas().challengePanelMayOpen() && machine().PanelesCerradosParaChallenge() && !pausedForSomethingElse &&
-           !Estatica.b_OtherGameActionActived && !Estatica.enTutorial && !Estatica._tutorial->holdsScreen() &&
+           !Estatica.b_OtherGameActionActived && !Estatica.enTutorial && !Estatica._lessons->holdsScreen() &&
            !Estatica.b_pauseDeLevelUp;
 }
 
@@ -66,7 +66,7 @@ void MachineChallenge::ClaimPremioChallenge(const TaskRows& rows, bool retry) {
         logDebug("tratando de iniciar el challenger volver e a ejecutar");
         return jobs().after(retrySeconds, [this, rows] { ClaimPremioChallenge(rows, true); });
     }
-    machine().PauseGame();
+    play().PauseGame();
     logDebug("se ejecuto");
     Estatica.b_pauseGamePorChallenge = true;
     canvas().DetenerPoolAnimation();
@@ -92,8 +92,8 @@ void MachineChallenge::payOwedPrizes() {
     _Drop.DropGOControl([] {
         const int counters = _Challenge.owed.counters;
         _Challenge.settle(&DayPrizes::counters, counters);
-        machine().AddCounters(counters);
-        machine().SaveGame();
+        play().AddCounters(counters);
+        play().SaveGame();
     });
     queueCharms(owed.charms);
     queueSpecialCounters(owed.specialCounters);

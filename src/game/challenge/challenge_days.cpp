@@ -3,8 +3,9 @@
 #include "engine/core/log.h"
 #include "game/challenge/challenge_view.h"
 #include "game/hud/canvas_controller.h"
-#include "game/machine/machine_script.h"
 #include "game/state/calendar.h"
+#include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/stored_keys.h"
@@ -47,7 +48,7 @@ void beginDay(int day) {
     _Challenge.actualChallengeDay = day;
     _Challenge.resetCounters();
     // Were the old day's counts left in the save, they would finish the new day's tasks after a crash.
-    machine().SaveGame();
+    play().SaveGame();
 }
 
 std::string hoursMinutesSeconds(double time) {

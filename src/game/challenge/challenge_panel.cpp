@@ -40,14 +40,14 @@ void payForTask(int row, std::string_view event) {
     TaskGUI& task = _Challenge.listaTasks[row];
     task.status = true;
     _Bank.tipsBank -= price;
-    machine().SaveGame();
+    play().SaveGame();
     _Firebaseevento.Evento(event, task);
     _Firebaseevento.EventoSpend(events::spendVirtualCurrency, price, fmt::format("T{}D{}", task.taskNumber, task.day));
 }
 
 void payForNextDay(int price) {
     _Bank.tipsBank -= price;
-    machine().SaveGame();
+    play().SaveGame();
     machine().StartChallengeTimer(true);
 }
 
@@ -182,7 +182,7 @@ void CanvasChallenge::OpenChallengePanel(bool withoutRepaint) {
     if (!challengePanelMayOpen())
         return;
     challengeView->challengePanelAnimation->play(ticksOffClip);
-    machine().PauseGame();
+    play().PauseGame();
     challengePanel->active = true;
     if (!withoutRepaint)
         PaintChallengePanel();
@@ -208,7 +208,7 @@ void CanvasChallenge::OpenChallengePanelEspecial() {
 }
 
 void CanvasChallenge::CloseChallengePanel() {
-    machine().ResumeGame();
+    play().ResumeGame();
     challengePanel->active = false;
     canvas().HabilitarPoolAnimation();
     if (std::exchange(b_EspecialChallengeOpen, false))

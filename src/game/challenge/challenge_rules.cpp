@@ -1,6 +1,7 @@
 #include "game/challenge/challenge.h"
 
 #include "game/hud/canvas_controller.h"
+#include "game/state/announcements.h"
 #include "game/state/bank.h"
 
 #include <algorithm>
@@ -28,6 +29,14 @@ void DailyChallenge::AddTaskProgresoEstatica(TaskKind kind) {
     if (kind != TaskKind::Charm || levelIndex() >= challengeUnlockLevel)
         addSaturating(this->*counterOfKind[indexOf(kind)], 1);
     canvas().PaintChallengePanel();
+}
+
+void DailyChallenge::listenToPlay() {
+    _Announce.taskDone.listen([this](TaskKind kind) {
+        if (levelIndex() >= challengeUnlockLevel)
+            addSaturating(this->*counterOfKind[indexOf(kind)], 1);
+        canvas().PaintChallengePanel();
+    });
 }
 
 int DailyChallenge::GetDayChellengeIndex() const {

@@ -94,9 +94,9 @@ void GarraSystem::pay(const ClawSlot& slot) {
     machine().oneShotSource.playOneShot(clipOf(Sound::Reward));
 
     const int amount = slot.lit ? _Charm.GetCharmByID(slot.charmId).ctv : _Garra._CLAW_SCORE_OFF_COUNTERS;
-    machine().AddCounters(amount);
+    play().AddCounters(amount);
     // Saved at once: the claw game can last a minute, and nothing else saves while it does.
-    machine().SaveGame();
+    play().SaveGame();
     _Firebaseevento.EventoEarn(currency_names::counter, amount,
                                fmt::format("Player wins {} counters in Varuv Avi", amount));
 
@@ -121,7 +121,7 @@ void GarraSystem::VideoOrBack() {
                             .price = _Garra._CLAW_PAY_TO_PLAY,
                             .paid =
                                 [this] {
-                                    machine().SaveGame();
+                                    play().SaveGame();
                                     ReActivateGarraGame();
                                     canvas().OpenGarraInterfaz(false);
                                 },

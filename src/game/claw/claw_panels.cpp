@@ -125,16 +125,16 @@ void CanvasClaw::CloseGarraGame() {
 }
 
 void CanvasClaw::OpenFastGarraGame(Action callback) {
-    machine().PauseGame();
+    play().PauseGame();
     const int price = _Garra._CLAW_PAY_TO_UNLOCK_TIME;
     const auto open = [price, callback] {
         _Firebaseevento.Evento(events::selectLuckyDip, price);
-        machine().SaveGame();
+        play().SaveGame();
         machine().ActivateGarraGame(false);
         callback();
     };
     const auto giveUp = [callback] {
-        machine().ResumeGame();
+        play().ResumeGame();
         // The menu that leads here took the toasts off the screen.
         canvas().HabilitarPoolAnimation();
         callback();

@@ -2,13 +2,13 @@
 
 #include "game/analytics/events.h"
 #include "game/cards/cards.h"
-#include "game/challenge/challenge.h"
 #include "game/hud/canvas_controller.h"
 #include "game/kit/flip_book.h"
 #include "game/levels/reward_draw.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
 #include "game/prompts/level_prompts.h"
+#include "game/state/announcements.h"
 #include "game/state/services.h"
 #include "game/state/weighted_rows.h"
 
@@ -43,9 +43,7 @@ void dropPiece(const LevelUpTable& reward) {
 }
 
 void completeLevelUp(LevelTable level, std::span<const LevelUpTable> rewards) {
-    if (levelIndex() >= challengeUnlockLevel)
-        ++_Challenge.todayLevelUpTimes;
-    canvas().PaintChallengePanel();
+    _Announce.taskDone.raise(TaskKind::LevelUp);
     canvas().efectoBarraNivel->play();
 
     machine().actualLevel = level;

@@ -33,9 +33,11 @@ void addRowsUpTo(int index) {
 
 bool screenIsHeld() {
     // The pan from the daily spinner to the pro spinner clears the side-game flags, so the camera must tell too: a
-    // window over a wheel would lead on to menu highlights that the wheel hides, and nothing could be tapped.
-    return Estatica.b_OtherGameSpecialCounterActived || Estatica.b_OtherGameActionActived ||
-           !machine().panelesCerrados() || Estatica._lessons->holdsScreen() || !machine().mainCamera->active;
+    // window over a wheel would lead on to menu highlights that the wheel hides, and nothing could be tapped. The
+    // start of a session may still open a wheel over the window, so the window waits until the machine has started.
+    return !Estatica.flujoCompletoDeInicio || Estatica.b_OtherGameSpecialCounterActived ||
+           Estatica.b_OtherGameActionActived || !machine().panelesCerrados() || Estatica._lessons->holdsScreen() ||
+           !machine().mainCamera->active;
 }
 
 } // namespace

@@ -7,11 +7,11 @@
 #include "game/hud/pit_effects.h"
 #include "game/levels/big_tip.h"
 #include "game/machine/cabinet_view.h"
-#include "game/machine/challenge_count.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/piggy_banks/hammers.h"
+#include "game/state/announcements.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
 #include "game/state/tuning.h"
@@ -34,12 +34,12 @@ void cheerWithArrows() {
     jobs().restart("InterrumpirAnimFlechasMesa", arrowsCheerTime, [&arrows] { arrows.play(idleArrowsClip); });
 }
 
-void countCollectedLater(int ChallengeCounters::*counter) {
-    jobs().after(collectedCountDelay, [counter] { countForChallenge(counter); });
+void countCollectedLater(TaskKind kind) {
+    jobs().after(collectedCountDelay, [kind] { _Announce.taskDone.raise(kind); });
 }
 
-void noteCollected(int ChallengeCounters::*counter, std::string_view happyPoint) {
-    countCollectedLater(counter);
+void noteCollected(TaskKind kind, std::string_view happyPoint) {
+    countCollectedLater(kind);
     _Firebaseevento.Evento(events::happyPoint, happyPoint);
     Estatica.b_CharmGotInLast10Seconds = true;
     jobs().restart("b_CharmGotInLast10Seconds", recentCharmTime, [] { Estatica.b_CharmGotInLast10Seconds = false; });
@@ -49,7 +49,7 @@ void payCounter(const CoinScript& counter) {
     _Efectos.EfectoFosaMoneda(counter.position());
     ++machine().monedasCorrectas;
     addSaturating(Estatica.GLOBAL_TIPPED_COUNTERS, 1);
-    countForChallenge(&ChallengeCounters::todayTipedCounters);
+    _Announce.taskDone.raise(TaskKind::TipCounter);
     machine().ActivarBigTip();
     if (counter.silverCoin) {
         machine().TipSilver();
@@ -92,7 +92,7 @@ void openMysteryBox(const CoinScript& box) {
         const auto color = CharmColor(rng().range(0, charmColorCount));
         _Charm.SumarColorACharm(id, color);
         machine().CheckCharmLevelUp(_Charm.actualCharmsLevel[id - 1], false, MysteryCharm{id - 1, color});
-        countCollectedLater(&ChallengeCounters::todayCharmsCollected);
+        countCollectedLater(TaskKind::Charm);
     }
     canvas().PaintCharmPanel();
 }
@@ -109,7 +109,7 @@ void payCharm(const CoinScript& charm) {
     machine().LoadShakeBar(1);
     _Sound.PlayOneShot(Sound::PrizeWon);
     canvas().PaintCharmPanel();
-    noteCollected(&ChallengeCounters::todayCharmsCollected, "CharmTip");
+    noteCollected(TaskKind::Charm, "CharmTip");
 }
 
 void payHammer(const CoinScript& hammer) {
@@ -119,7 +119,7 @@ void payHammer(const CoinScript& hammer) {
     _Martillos.CheckMartillos(hammer);
     machine().LoadShakeBar(1);
     _Sound.PlayOneShot(Sound::PrizeWon);
-    noteCollected(&ChallengeCounters::todayMartillosCapturados, "HammerTip");
+    noteCollected(TaskKind::Hammer, "HammerTip");
 }
 
 void pay(const CoinScript& piece) {

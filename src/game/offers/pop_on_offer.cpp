@@ -10,10 +10,10 @@
 #include "game/machine/machine_script.h"
 #include "game/offers/pop_on_panel.h"
 #include "game/piggy_banks/hammers.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
-#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -86,7 +86,7 @@ bool somethingHoldsTheScreen() {
     return Estatica.b_EVENTOSUBIENDOLEVEL || Estatica.b_pauseGamePorSpinner || Estatica.b_pauseGamePorDailySpinner ||
            Estatica.b_pauseGamePorGarraGame || Estatica.b_pauseGamePorPachinko || Estatica.b_pauseGamePorChallenge ||
            Estatica.b_pauseDeLevelUp || Estatica.b_OtherGameSpecialCounterActived ||
-           Estatica.b_OtherGameActionActived || !machine().panelesCerrados() || Estatica._tutorial->tapadorALL->active;
+           Estatica.b_OtherGameActionActived || !machine().panelesCerrados() || Estatica._lessons->tapadorALL->active;
 }
 
 } // namespace

@@ -4,10 +4,10 @@
 #include "engine/core/log.h"
 #include "game/boosters/booster_inventory.h"
 #include "game/cards/cards.h"
-#include "game/challenge/challenge.h"
 #include "game/charms/charms.h"
 #include "game/machine/machine_script.h"
 #include "game/piggy_banks/hammers.h"
+#include "game/state/announcements.h"
 #include "game/state/services.h"
 
 namespace brinkfall {
@@ -20,7 +20,7 @@ Picture grantCharm(CharmColor color) {
     const int id = rng().pick(families).id;
     _Charm.SumarColorACharm(id, color);
     machine().CheckCharmLevelUp(_Charm.GetCharmLevelByID(id), false, MysteryCharm{id - 1, color});
-    _Challenge.AddTaskProgresoEstatica(TaskKind::Charm);
+    _Announce.taskDone.raise(TaskKind::Charm);
     logDebug("Charm en chanchito {} color {}", id, indexOf(color));
     return charmPicture(id, color);
 }

@@ -4,13 +4,13 @@
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
 #include "game/kit/format.h"
-#include "game/machine/challenge_count.h"
 #include "game/machine/machine_script.h"
 #include "game/plinko/plinko_board.h"
 #include "game/plinko/plinko_overlay.h"
 #include "game/plinko/plinko_view.h"
 #include "game/side_games/launch.h"
 #include "game/side_games/side_game_bar.h"
+#include "game/state/announcements.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 
@@ -96,14 +96,14 @@ void PlinkoSystem::StartGame() {
 }
 
 void PlinkoSystem::Close() {
-    countForChallenge(&ChallengeCounters::todayMiniGamePlayed);
+    _Announce.taskDone.raise(TaskKind::PlayMinigame);
     returnToMachine(camera(), Estatica.b_pauseGamePorPachinko);
 }
 
 void PlinkoSystem::ComprarTokenPlinko() {
     if (_Bank.tipsBank < _Pachinko.precioTipsComprarFichasPlinko)
         return;
-    machine().AddTips(-_Pachinko.precioTipsComprarFichasPlinko);
+    play().AddTips(-_Pachinko.precioTipsComprarFichasPlinko);
     ++plinkoFichasLeft;
 }
 
@@ -232,7 +232,7 @@ void PlinkoSystem::endOfTokens() {
 void PlinkoSystem::refill() {
     ++fichasRenovadas;
     plinkoFichasLeft += _Pachinko.cantidadTipsComprarFichasPlinko;
-    machine().SaveGame();
+    play().SaveGame();
     _Sound.PlayOneShot(Sound::WallsToast);
     overlay().extraDrop->animation.play();
     invite();
@@ -266,9 +266,9 @@ void PlinkoSystem::payAgain() const {
     for (size_t line = 0; const int sum : {sumaGanadoCounter, sumaGanadoTips})
         if (sum > 0)
             message.setText(line++, "+" + withThousands(sum));
-    machine().AddCounters(sumaGanadoCounter);
-    machine().AddTips(sumaGanadoTips);
-    machine().SaveGame();
+    play().AddCounters(sumaGanadoCounter);
+    play().AddTips(sumaGanadoTips);
+    play().SaveGame();
     message.root->animation.play();
     _Sound.PlayOneShot(Sound::Chime);
 }

@@ -5,8 +5,8 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/main_menu.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
-#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -21,8 +21,8 @@ bool sideGameIsRefused(const Camera& camera) {
 }
 
 bool presentationHoldsScreen() {
-    return Estatica.b_pauseDeLevelUp || Estatica._tutorial->holdsScreen() || Estatica.b_pauseGamePorChallenge ||
-           canvas().challengePanel->active || Estatica._tutorial->tapadorALL->active;
+    return Estatica.b_pauseDeLevelUp || Estatica._lessons->holdsScreen() || Estatica.b_pauseGamePorChallenge ||
+           canvas().challengePanel->active || Estatica._lessons->tapadorALL->active;
 }
 
 void retryLaunch(Action launcher) {
@@ -38,7 +38,7 @@ void launchSideGame(const SideGameLaunch& launch) {
 
     jobs().after(launch.delay, [launch] {
         _Sound.PlayMusic(launch.music);
-        machine().PauseGame();
+        play().PauseGame();
         _CanvasMainmenu.EnableMainMenu(false);
         showSideGame(launch.camera);
         launch.start();
@@ -65,7 +65,7 @@ void returnToMachine(Camera& camera, bool& openFlag, Action covered) {
         openFlag = false;
         showMachine(camera);
         _CanvasMainmenu.EnableMainMenu(true);
-        machine().ResumeGame();
+        play().ResumeGame();
         if (covered)
             covered();
     };

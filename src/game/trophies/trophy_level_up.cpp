@@ -11,6 +11,8 @@
 #include "game/trophies/achievements.h"
 #include "game/trophies/trophy_room_view.h"
 
+#include <fmt/core.h>
+
 namespace brinkfall {
 namespace {
 
@@ -71,8 +73,9 @@ struct LevelUpSteps {
     void pay() const {
         room.carousel.efectoTapadorTrofeo.active = false;
         model().setLights(true);
-        _Animation.MensajePremioCountersTrofeo(_Achievements.takeReward());
-        canvas().mensajePremioTrofeosText->text.insert(0, "+");
+        const int reward = _Achievements.takeReward();
+        _Animation.MensajePremioCountersTrofeo(reward);
+        canvas().mensajePremioTrofeosText->text = fmt::format("+{}", reward);
     }
 
     void uncover() const {

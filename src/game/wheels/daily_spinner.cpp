@@ -53,8 +53,8 @@ void DailySpinner::SetPremioRuleta() const {
 void DailySpinner::AnimacionTerminoRuleta() const {
     const WheelRow row = csc->selectedEvent;
     if (row.prize == Counters) {
-        machine().AddCounters(row.experiencia);
-        machine().SaveGame();
+        play().AddCounters(row.experiencia);
+        play().SaveGame();
         _Firebaseevento.Evento(events::earnVirtualCurrency, row.experiencia);
     } else {
         winTablePrize(row, b_esFlujoInicio ? &csc->actionesGuardadasDailySpinnerGame : nullptr);

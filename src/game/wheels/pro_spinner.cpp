@@ -28,7 +28,7 @@ void payForSpin() {
     const int price = _Prospinner._PAY_PRO_SPINNER_COST;
     _Sound.PlayOneShot(Sound::Click);
     _Wallet.AddTips(-price);
-    machine().SaveGame();
+    play().SaveGame();
     _Firebaseevento.EventoSpend(events::spendVirtualCurrency, price, "ProSpinner");
     _Firebaseevento.Evento(events::selectProSpinner);
     canvas().proSpinnerPayToPlayPanel->active = false;
@@ -40,7 +40,7 @@ void leave() {
 }
 
 void reportWin(std::string_view currency, int amount, std::string_view plural) {
-    machine().SaveGame();
+    play().SaveGame();
     _Firebaseevento.EventoEarn(currency, amount, fmt::format("Player wins {} {} in Pro Spinner", amount, plural));
 }
 
@@ -70,7 +70,7 @@ void ProSpinner::AparecerProSpinnerDesdeDailySpinner() const {
 void ProSpinner::OpenProSpinner() {
     if (Estatica.b_OtherGameSpecialCounterActived || Estatica.b_OtherGameActionActived || csc->camera->active)
         return;
-    machine().PauseGame();
+    play().PauseGame();
     holdScreen(true);
     b_esFlujoInicio = false;
 
@@ -187,10 +187,10 @@ void ProSpinnerSystem::SpinnerAnim_premio(int id) {
     const WheelRow& row = _Prospinner.proSpinnerCounterTable.at(size_t(id));
     canvas().showWheelPrize(row, animationTime);
     if (row.prize == WheelPrize::Counters) {
-        machine().AddCounters(row.experiencia);
+        play().AddCounters(row.experiencia);
         reportWin(currency_names::counter, row.experiencia, "counters");
     } else if (row.prize == WheelPrize::Tips) {
-        machine().AddTips(row.experiencia);
+        play().AddTips(row.experiencia);
         reportWin(currency_names::tip, row.experiencia, "tips");
     }
 }

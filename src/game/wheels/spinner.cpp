@@ -1,10 +1,10 @@
 #include "engine/core/log.h"
 #include "game/audio/sound_player.h"
-#include "game/challenge/challenge.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/side_games/launch.h"
 #include "game/side_games/video_offer.h"
+#include "game/state/announcements.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
 #include "game/wheels/wheel_panel_view.h"
@@ -98,9 +98,7 @@ void SpinnerSystem::afterSpin() {
 }
 
 void SpinnerSystem::Close() {
-    if (levelIndex() >= challengeUnlockLevel)
-        ++_Challenge.todaySpinTimes;
-    canvas().PaintChallengePanel();
+    _Announce.taskDone.raise(TaskKind::Spin);
     TerminarJuego();
 }
 

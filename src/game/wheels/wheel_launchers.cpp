@@ -3,10 +3,11 @@
 #include "engine/core/log.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
-#include "game/machine/machine_script.h"
 #include "game/menus/main_menu.h"
 #include "game/side_games/launch.h"
 #include "game/state/calendar.h"
+#include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
 #include "game/wheels/wheel_systems.h"
@@ -46,7 +47,7 @@ void MachineWheels::AparecerDailySpinner(bool fromButton) {
 
     Estatica.b_OtherGameSpecialCounterActived = true;
     Estatica.b_pauseGamePorDailySpinner = true;
-    machine().PauseGame();
+    play().PauseGame();
     canvas().DetenerPoolAnimation();
 
     const auto open = [this, fromButton] {

@@ -53,6 +53,27 @@ TEST_F(Scoring, TheTrayPaysAndTheGuttersDoNot) {
     EXPECT_EQ(_Challenge.todayTipedCounters, 0) << "the challenge is still locked";
 }
 
+class ScoringForTheChallenge : public Scoring {
+protected:
+    void SetUp() override {
+        openEmpty(challengeUnlockLevel);
+        zeroBanks();
+    }
+};
+
+TEST_F(ScoringForTheChallenge, ACounterCountsAtOnceAndACharmOrHammerOnceItsToastIsSeen) {
+    tipCounters(2);
+    EXPECT_EQ(_Challenge.todayTipedCounters, 2);
+    _Drop.SoltarCharmNoGUI(3, CharmColor::Blue);
+    tipNewest();
+    _Drop.SoltarMartilloRandom();
+    tipNewest();
+    EXPECT_EQ(_Challenge.todayCharmsCollected + _Challenge.todayMartillosCapturados, 0);
+    run(2);
+    EXPECT_EQ(_Challenge.todayCharmsCollected, 1);
+    EXPECT_EQ(_Challenge.todayMartillosCapturados, 1);
+}
+
 TEST_F(Scoring, SpecialCountersPayTheirRowAndTheCharmBonuses) {
     struct Case {
         SpecialCounterKind kind;
