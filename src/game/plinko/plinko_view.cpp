@@ -20,6 +20,25 @@ constexpr float boardZ = -slotDepth;
 constexpr float frameWidth = 0.34f;
 constexpr float plinthHeight = 0.62f;
 constexpr float pixelsToAUnit = 200;
+constexpr float prizeY = 0.55f; ///< Clear above a token that has come to rest.
+constexpr float flareSeconds = 1.4f;
+constexpr float dimLane = 0.4f;
+constexpr std::string_view flareClip = "flare";
+constexpr std::string_view popClip = "pop";
+constexpr std::string_view glintClip = "glint";
+constexpr float glintSeconds = 0.4f;
+
+Color prizeColor(int bucket) {
+    return bucketPaysTips(bucket) ? palette::blue : palette::gold;
+}
+
+TextStyle amountStyle(int bucket) {
+    if (!bucketPaysTips(bucket))
+        return type::prize.sized(68);
+    TextStyle style = type::prize.sized(68).colored(rgb(0xE6F6FF));
+    style.footColor = rgb(0x6CC4FF);
+    return style;
+}
 
 Sparks& addPrizeBurst(Node& root, Picture icon) {
     return root.add<Sparks>(ParticleStyle{.pictures = {icon, art::kit::sparkle},
@@ -30,6 +49,21 @@ Sparks& addPrizeBurst(Node& root, Picture icon) {
                                           .scatter = {1.8f, 1.6f, 0},
                                           .gravity = {0, -7, 0},
                                           .spin = 200});
+}
+
+/// A four-pointed star that flashes and turns on a struck pin.
+void addGlint(const Lamps& lamps, Node& pin) {
+    Node& glint = lamps.addGlow(pin, {0, 0, 0.25f}, 0, white);
+    glint.material.picture = art::kit::sparkle;
+    glint.active = false;
+    glint.animation.add(glintClip, Clip(glintSeconds)
+                                       .track(glint.active, {{0, true}, {glintSeconds, false, Ease::Step}})
+                                       .track(glint.scale, {{0, Vec3(0.1f)},
+                                                            {0.09f, Vec3(0.5f), Ease::OutQuad},
+                                                            {glintSeconds, Vec3(0), Ease::InQuad}})
+                                       .drive([&glint](float time) {
+                                           glint.rotation = fromEuler({0, 0, 240 * time});
+                                       }));
 }
 
 } // namespace
@@ -46,7 +80,7 @@ PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(s
     const Lamps lamps;
     addCabinet(lamps);
     addPins(lamps);
-    addBuckets();
+    addBuckets(lamps);
 
     token = &scene.root.add();
     token->active = false;
@@ -54,8 +88,8 @@ PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(s
     token->material.glow = 0.6f;
     lamps.addGlow(*token, Vec3(0), 0.9f, withAlpha(palette::gold, 0.6f));
     plinkoHit = &scene.root.add<HitBox>("plinko", Vec3(0, height - 1.5f, 0), Vec3(2 * halfWidth + 1.6f, 4, 0.1f));
-    premioCounter = &addPrizeBurst(scene.root, art::icons::counter);
-    premioTip = &addPrizeBurst(scene.root, art::icons::tip);
+    premioCounter_ = &addPrizeBurst(scene.root, art::icons::counter);
+    premioTip_ = &addPrizeBurst(scene.root, art::icons::tip);
 }
 
 void PlinkoView::showLed(int pin, bool lit) {
@@ -64,9 +98,23 @@ void PlinkoView::showLed(int pin, bool lit) {
     led.children().front()->active = lit;
 }
 
+void PlinkoView::glint(int pin) {
+    lucesLed_[pin]->children().back()->animation.play(glintClip);
+}
+
 void PlinkoView::showLane(int lane) {
     for (int i = 0; i < bucketCount; ++i)
-        franjas_[i]->material.picture = i == lane ? art::plinko::lane_coral : art::plinko::lane_purple;
+        buckets_[i].franja->material.color.a = i == lane ? 1 : dimLane;
+}
+
+void PlinkoView::celebrate(int bucket) {
+    const Bucket& lit = buckets_[bucket];
+    lit.flare->animation.play(flareClip);
+    lit.prize->animation.play(popClip);
+    premios[bucket]->animation.play(popClip);
+    Sparks& burst = bucketPaysTips(bucket) ? *premioTip_ : *premioCounter_;
+    burst.position = labelPoint(bucket) + Vec3(0, 0.6f, 0.2f);
+    burst.particles.play();
 }
 
 Vec3 PlinkoView::labelPoint(int bucket) {
@@ -107,21 +155,41 @@ void PlinkoView::addPins(const Lamps& lamps) {
     for (const Vec3 pin : pinPositions()) {
         Node& light = scene.root.add(led, Material{}, Vec3(pin.x, pin.y, boardZ));
         lamps.addGlow(light, {0, 0, 0.2f}, 0.55f, withAlpha(palette::gold, 0.9f));
+        addGlint(lamps, light);
         lucesLed_.push_back(&light);
         showLed(int(lucesLed_.size()) - 1, false);
     }
 }
 
-void PlinkoView::addBuckets() {
+void PlinkoView::addBuckets(const Lamps& lamps) {
     const SharedMesh strip = share(quad({bucketWidth, dividerTop + 0.2f}));
     Sign& plates = scene.root.add<Sign>(Vec3(0, labelPoint(0).y, labelPoint(0).z), pixelsToAUnit);
+    Sign& emblems = scene.root.add<Sign>(Vec3(0, prizeY, boardZ + 0.01f), pixelsToAUnit);
     for (int bucket = 0; bucket < bucketCount; ++bucket) {
+        Bucket& shown = buckets_[bucket];
         const float x = labelPoint(bucket).x;
-        franjas_[bucket] =
-            &scene.root.add(strip, materials::unlit({}, Blend::Alpha), Vec3(x, dividerTop / 2 + 0.1f, boardZ + 0.005f));
+        const bool tips = bucketPaysTips(bucket);
+        shown.franja = &scene.root.add(
+            strip, materials::unlit(tips ? art::plinko::lane_blue : art::plinko::lane_gold, Blend::Alpha),
+            Vec3(x, dividerTop / 2 + 0.1f, boardZ + 0.005f));
+
+        Widget& prize = emblems.face.add<Image>(Place::centre(x * pixelsToAUnit, 0, 104, 104),
+                                                tips ? art::icons::tip : art::icons::counter);
+        prize.animation.add(popClip, pop(prize, 1.45f));
+        shown.prize = &prize;
+
+        Node& flare = lamps.addGlow(scene.root, {x, prizeY, 0.15f}, 2.2f, withAlpha(prizeColor(bucket), 0));
+        flare.active = false;
+        flare.animation.add(
+            flareClip, Clip(flareSeconds)
+                           .track(flare.active, {{0, true}, {flareSeconds, false, Ease::Step}})
+                           .track(flare.material.color.a, {{0, 0}, {0.12f, 0.95f, Ease::OutQuad}, {flareSeconds, 0}}));
+        shown.flare = &flare;
+
         Image& plate = addCell(plates.face, Place::centre(x * pixelsToAUnit, 10, bucketWidth * pixelsToAUnit - 4, 112));
-        const Picture prize = bucketPaysTips(bucket) ? art::icons::tip : art::icons::counter;
-        premios[bucket] = &plate.add<Amount>(Place::centre(0, -3, 150, 70), prize, "", type::number.sized(68)).label;
+        Label& amount = plate.add<Label>(Place::centre(0, -3, 160, 84), "", amountStyle(bucket));
+        amount.animation.add(popClip, pop(amount, 1.3f));
+        premios[bucket] = &amount;
     }
     showLane(-1);
 }
