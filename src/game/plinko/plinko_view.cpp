@@ -22,7 +22,6 @@ constexpr float plinthHeight = 0.62f;
 constexpr float pixelsToAUnit = 200;
 constexpr float prizeY = 0.55f; ///< Clear above a token that has come to rest.
 constexpr float flareSeconds = 1.4f;
-constexpr float dimLane = 0.4f;
 constexpr std::string_view flareClip = "flare";
 constexpr std::string_view popClip = "pop";
 constexpr std::string_view glintClip = "glint";
@@ -104,7 +103,7 @@ void PlinkoView::glint(int pin) {
 
 void PlinkoView::showLane(int lane) {
     for (int i = 0; i < bucketCount; ++i)
-        buckets_[i].franja->material.color.a = i == lane ? 1 : dimLane;
+        buckets_[i].franja->active = i == lane;
 }
 
 void PlinkoView::celebrate(int bucket) {
@@ -169,9 +168,12 @@ void PlinkoView::addBuckets(const Lamps& lamps) {
         Bucket& shown = buckets_[bucket];
         const float x = labelPoint(bucket).x;
         const bool tips = bucketPaysTips(bucket);
+        const Vec3 back{x, dividerTop / 2 + 0.1f, boardZ + 0.003f};
+        scene.root.add(strip, materials::unlit(tips ? art::plinko::bin_blue : art::plinko::bin_gold, Blend::Alpha),
+                       back);
         shown.franja = &scene.root.add(
             strip, materials::unlit(tips ? art::plinko::lane_blue : art::plinko::lane_gold, Blend::Alpha),
-            Vec3(x, dividerTop / 2 + 0.1f, boardZ + 0.005f));
+            back + Vec3(0, 0, 0.002f));
 
         Widget& prize = emblems.face.add<Image>(Place::centre(x * pixelsToAUnit, 0, 104, 104),
                                                 tips ? art::icons::tip : art::icons::counter);
