@@ -2,6 +2,7 @@
 
 #include "art/icons.h"
 #include "art/kit.h"
+#include "art/machine.h"
 #include "art/plinko.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/sign.h"
@@ -19,6 +20,7 @@ using namespace plinko;
 constexpr float boardZ = -slotDepth;
 constexpr float frameWidth = 0.34f;
 constexpr float plinthHeight = 0.62f;
+constexpr float bezelFront = 0.3f; ///< The front of the rails around the board.
 constexpr float pixelsToAUnit = 200;
 constexpr float prizeY = 0.55f; ///< Clear above a token that has come to rest.
 constexpr float flareSeconds = 1.4f;
@@ -117,18 +119,30 @@ void PlinkoView::celebrate(int bucket) {
 }
 
 Vec3 PlinkoView::labelPoint(int bucket) {
-    return {bucketLeft(bucket) + bucketWidth / 2, -plinthHeight / 2, 0.2f};
+    return {bucketLeft(bucket) + bucketWidth / 2, -plinthHeight / 2, bezelFront + 0.02f};
 }
 
 void PlinkoView::addCabinet(const Lamps& lamps) {
     const Vec2 inner{2 * halfWidth, height};
     const Vec2 outer{inner.x + 2 * frameWidth, height + frameWidth + plinthHeight + 0.1f};
     const Vec3 middle{0, height + frameWidth - outer.y / 2, 0};
+    const float bottom = middle.y - outer.y / 2;
     const std::vector<Vec2> outline = roundedRectangle(outer, 0.3f);
 
+    // The board lies in a well: rails and a plinth stand proud of it, and it is seen through glass.
+    const float railDepth = bezelFront - boardZ;
+    const float railZ = (bezelFront + boardZ) / 2;
+    const float sideX = halfWidth + frameWidth / 2;
     Mesh lacquer = extrusion(outline, 0.4f).move(middle + Vec3(0, 0, boardZ - 0.21f)).tint(rgb(0xC8B8D0));
-    Mesh brass = tube(atDepth(outline, 0), 0.05f, 6, true).move(middle);
-    brass.add(tube(atDepth(roundedRectangle(inner + 0.07f, 0.06f, 2), 0), 0.04f, 6, true).move({0, height / 2, 0}));
+    for (const float x : {-sideX, sideX})
+        lacquer.add(roundedBox({frameWidth, height - bottom + frameWidth, railDepth}, 0.08f)
+                        .move({x, (height + frameWidth + bottom) / 2, railZ}));
+    lacquer.add(roundedBox({inner.x, frameWidth, railDepth}, 0.08f).move({0, height + frameWidth / 2, railZ}));
+    lacquer.add(roundedBox({inner.x, -bottom, railDepth}, 0.08f).move({0, bottom / 2, railZ}));
+
+    Mesh brass = tube(atDepth(outline, bezelFront), 0.05f, 6, true).move(middle);
+    brass.add(tube(atDepth(roundedRectangle(inner + 0.07f, 0.06f, 2), bezelFront), 0.04f, 6, true)
+                  .move({0, height / 2, 0}));
     for (const Vec3 base : wedgePositions())
         brass.add(extrusion({{0, -wedgeReach}, {wedgeReach, 0}, {0, wedgeReach}}, 0.12f, 0.03f)
                       .scale({base.x < 0 ? 1 : -1, 1, 1})
@@ -139,14 +153,20 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     for (const Vec3 pin : pinPositions())
         brass.add(lathe({{0.085f, 0}, {0.06f, 0.03f}}, 10).turn({90, 0, 0}).move({pin.x, pin.y, boardZ}));
 
-    scene.root.add(share(quad(inner)), materials::unlit(art::plinko::board), Vec3(0, height / 2, boardZ));
+    const SharedMesh board = share(quad(inner));
+    const Vec3 boardMiddle{0, height / 2, boardZ};
+    scene.root.add(board, materials::unlit(art::plinko::board), boardMiddle);
+    scene.root.add(board, materials::unlit(art::plinko::shade, Blend::Alpha), boardMiddle + Vec3(0, 0, 0.002f));
     scene.root.add(share(lacquer), materials::lacquer);
     scene.root.add(share(brass), materials::brass);
+    Material sheen = materials::unlit(art::machine::glass, Blend::Additive);
+    sheen.color.a = 0.7f;
+    scene.root.add(board, sheen, Vec3(0, height / 2, bezelFront - 0.04f));
 
-    const float x = halfWidth + frameWidth / 2;
     const float top = height + frameWidth / 2;
-    lamps.addBulbs(scene.root, pointsAlong({{-x, -0.3f, 0.1f}, {-x, top, 0.1f}, {x, top, 0.1f}, {x, -0.3f, 0.1f}}, 45),
-                   0.06f);
+    const float z = bezelFront + 0.08f;
+    lamps.addBulbs(scene.root,
+                   pointsAlong({{-sideX, -0.3f, z}, {-sideX, top, z}, {sideX, top, z}, {sideX, -0.3f, z}}, 45), 0.06f);
 }
 
 void PlinkoView::addPins(const Lamps& lamps) {
