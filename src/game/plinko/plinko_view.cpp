@@ -26,6 +26,8 @@ constexpr float prizeY = 0.55f; ///< Clear above a token that has come to rest.
 constexpr float flareSeconds = 1.4f;
 constexpr std::string_view flareClip = "flare";
 constexpr std::string_view popClip = "pop";
+constexpr float mouthSeconds = 0.9f; ///< For the chevrons at the top to run down a step.
+constexpr Vec3 shadowOffset{0.05f, -0.08f, 0.004f};
 constexpr std::string_view glintClip = "glint";
 constexpr float glintSeconds = 0.4f;
 
@@ -52,15 +54,24 @@ Sparks& addPrizeBurst(Node& root, Picture icon) {
                                           .spin = 200});
 }
 
+/// A soft shadow on the board, down and to the right of what casts it, as the light is high on the left.
+Node& addShadow(Node& root, const SharedMesh& square, Vec3 over, float size, float darkness) {
+    Material shade = materials::unlit(art::kit::glow, Blend::Alpha);
+    shade.color = withAlpha(rgb(0x0B0626), darkness);
+    Node& shadow = root.add(square, shade, Vec3(over.x, over.y, boardZ) + shadowOffset);
+    shadow.scale = Vec3(size);
+    return shadow;
+}
+
 /// A four-pointed star that flashes and turns on a struck pin.
 void addGlint(const Lamps& lamps, Node& pin) {
-    Node& glint = lamps.addGlow(pin, {0, 0, 0.25f}, 0, white);
+    Node& glint = lamps.addGlow(pin, {0, 0, 0.25f}, 0, palette::bulb);
     glint.material.picture = art::kit::sparkle;
     glint.active = false;
     glint.animation.add(glintClip, Clip(glintSeconds)
                                        .track(glint.active, {{0, true}, {glintSeconds, false, Ease::Step}})
                                        .track(glint.scale, {{0, Vec3(0.1f)},
-                                                            {0.09f, Vec3(0.5f), Ease::OutQuad},
+                                                            {0.08f, Vec3(0.34f), Ease::OutQuad},
                                                             {glintSeconds, Vec3(0), Ease::InQuad}})
                                        .drive([&glint](float time) {
                                            glint.rotation = fromEuler({0, 0, 240 * time});
@@ -69,7 +80,7 @@ void addGlint(const Lamps& lamps, Node& pin) {
 
 } // namespace
 
-PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(scene)) {
+PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(scene)), square_(share(quad({1, 1}))) {
     addPierBackdrop(scene.backdrop);
     scene.lighting.towardLight = {-0.4f, 0.6f, 0.7f};
     camera.name = "plinko";
@@ -87,7 +98,12 @@ PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(s
     token->active = false;
     PieceModels().dressCounter(*token, false);
     token->material.glow = 0.6f;
-    lamps.addGlow(*token, Vec3(0), 0.9f, withAlpha(palette::gold, 0.6f));
+    lamps.addGlow(*token, Vec3(0), 0.75f, withAlpha(palette::gold, 0.35f));
+    Node& shadow = addShadow(scene.root, square_, Vec3(0), 0.95f, 0);
+    shadow.onFrame = [this, &shadow](float) {
+        shadow.position = Vec3(token->position.x, token->position.y, boardZ) + shadowOffset;
+        shadow.material.color.a = token->active ? 0.8f : 0;
+    };
     plinkoHit = &scene.root.add<HitBox>("plinko", Vec3(0, height - 1.5f, 0), Vec3(2 * halfWidth + 1.6f, 4, 0.1f));
     premioCounter_ = &addPrizeBurst(scene.root, art::icons::counter);
     premioTip_ = &addPrizeBurst(scene.root, art::icons::tip);
@@ -141,8 +157,8 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     lacquer.add(roundedBox({inner.x, -bottom, railDepth}, 0.08f).move({0, bottom / 2, railZ}));
 
     Mesh brass = tube(atDepth(outline, bezelFront), 0.05f, 6, true).move(middle);
-    brass.add(tube(atDepth(roundedRectangle(inner + 0.07f, 0.06f, 2), bezelFront), 0.04f, 6, true)
-                  .move({0, height / 2, 0}));
+    brass.add(
+        tube(atDepth(roundedRectangle(inner + 0.07f, 0.06f, 2), bezelFront), 0.04f, 6, true).move({0, height / 2, 0}));
     for (const Vec3 base : wedgePositions())
         brass.add(extrusion({{0, -wedgeReach}, {wedgeReach, 0}, {0, wedgeReach}}, 0.12f, 0.03f)
                       .scale({base.x < 0 ? 1 : -1, 1, 1})
@@ -157,6 +173,7 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     const Vec3 boardMiddle{0, height / 2, boardZ};
     scene.root.add(board, materials::unlit(art::plinko::board), boardMiddle);
     scene.root.add(board, materials::unlit(art::plinko::shade, Blend::Alpha), boardMiddle + Vec3(0, 0, 0.002f));
+    addMouth();
     scene.root.add(share(lacquer), materials::lacquer);
     scene.root.add(share(brass), materials::brass);
     Material sheen = materials::unlit(art::machine::glass, Blend::Additive);
@@ -169,9 +186,29 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
                    pointsAlong({{-sideX, -0.3f, z}, {-sideX, top, z}, {sideX, top, z}, {sideX, -0.3f, z}}, 45), 0.06f);
 }
 
+void PlinkoView::addMouth() {
+    constexpr float top = height - 0.08f;
+    constexpr float full = height - 0.2f; ///< They come in under the rail and fade out lower down.
+    constexpr float bottom = height - 0.6f;
+    constexpr float stepsAUnit = 5;
+    const auto band = [](float from, float to, float fromAlpha, float toAlpha) {
+        const float z = boardZ + 0.006f;
+        return quad({-halfWidth, from, z}, {halfWidth, from, z}, {halfWidth, to, z}, {-halfWidth, to, z})
+            .mapInto({{0, (top - from) * stepsAUnit}, {1, (top - to) * stepsAUnit}})
+            .shade({0, from, 0}, withAlpha(white, fromAlpha), {0, to, 0}, withAlpha(white, toAlpha));
+    };
+    Material flow = materials::unlit(art::plinko::mouth, Blend::Alpha);
+    flow.tiles = true;
+    Node& chevrons = scene.root.add(share(band(top, full, 0, 1).add(band(full, bottom, 1, 0))), flow);
+    chevrons.animation.addOnShow(
+        "flow",
+        Clip(mouthSeconds).looping().track(chevrons.material.uvOffset.y, {{0, 1}, {mouthSeconds, 0, Ease::Linear}}));
+}
+
 void PlinkoView::addPins(const Lamps& lamps) {
     const SharedMesh led = share(lathe({{0.06f, 0}, {0.05f, 0.1f}, {0, 0.13f}}, 10).turn({90, 0, 0}));
     for (const Vec3 pin : pinPositions()) {
+        addShadow(scene.root, square_, pin, 0.5f, 0.9f);
         Node& light = scene.root.add(led, Material{}, Vec3(pin.x, pin.y, boardZ));
         lamps.addGlow(light, {0, 0, 0.2f}, 0.55f, withAlpha(palette::gold, 0.9f));
         addGlint(lamps, light);

@@ -41,9 +41,11 @@ private:
     };
 
     void addCabinet(const Lamps& lamps);
+    void addMouth();
     void addPins(const Lamps& lamps);
     void addBuckets(const Lamps& lamps);
 
+    SharedMesh square_;
     std::vector<Node*> lucesLed_; ///< Each pin's light; its halo and its glint are its children.
     std::array<Bucket, plinko::bucketCount> buckets_{};
     Sparks* premioCounter_ = nullptr; ///< Bursts from a bucket of Counters...
