@@ -169,6 +169,8 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     for (const Vec3 pin : pinPositions())
         brass.add(lathe({{0.085f, 0}, {0.06f, 0.03f}}, 10).turn({90, 0, 0}).move({pin.x, pin.y, boardZ}));
 
+    addStand(outer.x, bottom, brass);
+
     const SharedMesh board = share(quad(inner));
     const Vec3 boardMiddle{0, height / 2, boardZ};
     scene.root.add(board, materials::unlit(art::plinko::board), boardMiddle);
@@ -184,6 +186,30 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     const float z = bezelFront + 0.08f;
     lamps.addBulbs(scene.root,
                    pointsAlong({{-sideX, -0.3f, z}, {-sideX, top, z}, {sideX, top, z}, {sideX, -0.3f, z}}, 45), 0.06f);
+}
+
+void PlinkoView::addStand(float width, float top, Mesh& brass) {
+    // It runs down out of sight, so that the board stands on something at every shape of screen.
+    constexpr float foot = -9;
+    constexpr float front = bezelFront - 0.1f;
+    constexpr float depth = 0.7f;
+    const float body = width - 0.36f;
+    const Mesh stand = roundedBox({body, top - foot, depth}, 0.1f)
+                           .move({0, (top + foot) / 2, front - depth / 2})
+                           .shade({0, top, 0}, white, {0, top - 4.5f, 0}, rgb(0x4A2050));
+    const float panelTop = top - 0.35f;
+    const float panelX = body / 2 - 0.3f;
+    Mesh panel = quad({-panelX, panelTop, front + 0.005f}, {panelX, panelTop, front + 0.005f},
+                      {panelX, foot, front + 0.005f}, {-panelX, foot, front + 0.005f})
+                     .shade({0, panelTop, 0}, rgb(0x5A2A8A), {0, top - 4, 0}, rgb(0x1E1040));
+    scene.root.add(share(stand), materials::lacquer);
+    scene.root.add(share(panel), materials::painted);
+
+    for (const float x : {-panelX, panelX})
+        brass.add(tube({{x, foot, front + 0.02f}, {x, panelTop, front + 0.02f}}, 0.035f, 6));
+    brass.add(tube({{-panelX, panelTop, front + 0.02f}, {panelX, panelTop, front + 0.02f}}, 0.035f, 6));
+    for (const float x : {-body / 2, body / 2})
+        brass.add(tube({{x, foot, front}, {x, top, front}}, 0.045f, 6));
 }
 
 void PlinkoView::addMouth() {

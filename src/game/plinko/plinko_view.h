@@ -41,6 +41,7 @@ private:
     };
 
     void addCabinet(const Lamps& lamps);
+    void addStand(float width, float top, Mesh& brass);
     void addMouth();
     void addPins(const Lamps& lamps);
     void addBuckets(const Lamps& lamps);
