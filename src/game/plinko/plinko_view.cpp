@@ -71,7 +71,7 @@ void addGlint(const Lamps& lamps, Node& pin) {
     glint.animation.add(glintClip, Clip(glintSeconds)
                                        .track(glint.active, {{0, true}, {glintSeconds, false, Ease::Step}})
                                        .track(glint.scale, {{0, Vec3(0.1f)},
-                                                            {0.08f, Vec3(0.34f), Ease::OutQuad},
+                                                            {0.08f, Vec3(0.27f), Ease::OutQuad},
                                                             {glintSeconds, Vec3(0), Ease::InQuad}})
                                        .drive([&glint](float time) {
                                            glint.rotation = fromEuler({0, 0, 240 * time});
@@ -99,10 +99,10 @@ PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(s
     PieceModels().dressCounter(*token, false);
     token->material.glow = 0.6f;
     lamps.addGlow(*token, Vec3(0), 0.75f, withAlpha(palette::gold, 0.35f));
-    Node& shadow = addShadow(scene.root, square_, Vec3(0), 0.95f, 0);
+    Node& shadow = addShadow(scene.root, square_, Vec3(0), 1.25f, 0);
     shadow.onFrame = [this, &shadow](float) {
         shadow.position = Vec3(token->position.x, token->position.y, boardZ) + shadowOffset;
-        shadow.material.color.a = token->active ? 0.8f : 0;
+        shadow.material.color.a = token->active ? 1.f : 0;
     };
     plinkoHit = &scene.root.add<HitBox>("plinko", Vec3(0, height - 1.5f, 0), Vec3(2 * halfWidth + 1.6f, 4, 0.1f));
     premioCounter_ = &addPrizeBurst(scene.root, art::icons::counter);
