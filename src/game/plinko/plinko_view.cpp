@@ -172,9 +172,7 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     addStand(outer.x, bottom, brass);
 
     const SharedMesh board = share(quad(inner));
-    const Vec3 boardMiddle{0, height / 2, boardZ};
-    scene.root.add(board, materials::unlit(art::plinko::board), boardMiddle);
-    scene.root.add(board, materials::unlit(art::plinko::shade, Blend::Alpha), boardMiddle + Vec3(0, 0, 0.002f));
+    scene.root.add(board, materials::unlit(art::plinko::board), Vec3(0, height / 2, boardZ));
     addMouth();
     scene.root.add(share(lacquer), materials::lacquer);
     scene.root.add(share(brass), materials::brass);
