@@ -11,6 +11,13 @@ foreach(font LeagueSpartan-Black.otf LeagueSpartan-Bold.otf Lato-Bold.ttf)
     copy_asset(${FONT_${font}} fonts/${font})
 endforeach()
 
+# The fonts keep their own licence, which asks that its text and their copyright go wherever they go. A folder of
+# their own keeps them out of the fonts that the game loads.
+foreach(package lato league-spartan)
+    find_file(FONT_COPYRIGHT_${package} copyright PATHS /usr/share/doc/fonts-${package} NO_DEFAULT_PATH REQUIRED)
+    copy_asset(${FONT_COPYRIGHT_${package}} fonts/licences/${package}.txt)
+endforeach()
+
 file(GLOB texts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets
     ${PROJECT_SOURCE_DIR}/assets/shaders/* ${PROJECT_SOURCE_DIR}/assets/pages/*)
 foreach(text IN LISTS texts)

@@ -14,6 +14,8 @@ endmacro()
 file(GLOB art_folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets/art ${PROJECT_SOURCE_DIR}/assets/art/*)
 foreach(folder IN LISTS art_folders)
     set(declarations "")
+    # Ninja makes the folders of outputs, Make does not.
+    file(MAKE_DIRECTORY ${ASSETS_DIR}/art/${folder})
     file(GLOB drawings CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/art/${folder}/*.svg)
     foreach(drawing IN LISTS drawings)
         cmake_path(GET drawing STEM stem)

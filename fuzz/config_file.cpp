@@ -1,9 +1,9 @@
 // The configuration file of {"Items":[{"key":...,"value":...}]}, applied to every tunable it names.
 #include "harness.h"
 
+#include "app/modules.h"
 #include "game/config/apply_values.h"
 #include "game/config/key_registry.h"
-#include "game/state/modules.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brinkfall;

@@ -1,7 +1,7 @@
 #include "harness.h"
 
+#include "app/modules.h"
 #include "game/state/estatica.h"
-#include "game/state/modules.h"
 #include "game/state/services.h"
 #include "platform/preferences.h"
 

@@ -1,9 +1,9 @@
 // The remote configuration as it is downloaded, a flat JSON object, applied to every tunable it names.
 #include "harness.h"
 
+#include "app/modules.h"
 #include "game/config/apply_values.h"
 #include "game/config/key_registry.h"
-#include "game/state/modules.h"
 #include "platform/desktop/json_remote_config.h"
 
 namespace brinkfall {

@@ -2,11 +2,11 @@
 // integer or a real. Whatever was read must be written back in a form that reads the same.
 #include "harness.h"
 
+#include "app/modules.h"
 #include "game/boosters/booster_inventory.h"
 #include "game/cards/cards.h"
 #include "game/challenge/challenge.h"
 #include "game/piggy_banks/hammers.h"
-#include "game/state/modules.h"
 #include "game/state/services.h"
 #include "platform/preferences.h"
 

@@ -30,6 +30,18 @@ private:
     Time due_ = last_;
 };
 
+/// Saves the game, as closing the window does, if the window is lost while it runs.
+class SaveOnLoss : Pinned {
+public:
+    SaveOnLoss(Window& window, Game& game) : window_(window) {
+        window.onLoss([&game] { game.setInBackground(true); });
+    }
+    ~SaveOnLoss() { window_.onLoss({}); }
+
+private:
+    Window& window_;
+};
+
 } // namespace
 
 void runInWindow(const std::optional<std::string>& dataDir) {
@@ -39,6 +51,7 @@ void runInWindow(const std::optional<std::string>& dataDir) {
     Renderer renderer(assets);
     SystemClock clock;
     Game game({.clock = clock, .dataDir = dataDir}, std::random_device()());
+    const SaveOnLoss saveOnLoss(window, game);
 
     for (FramePacer pacer;;) {
         const float seconds = pacer.nextFrame();

@@ -1,10 +1,10 @@
 #include "app/game.h"
 
 #include "app/game_scene.h"
+#include "app/modules.h"
 #include "art/kit.h"
 #include "engine/ui/image.h"
 #include "game/startup/boot_scene.h"
-#include "game/state/modules.h"
 
 namespace brinkfall {
 

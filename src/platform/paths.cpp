@@ -41,7 +41,7 @@ Paths findPaths(const std::optional<std::string>& dataDir) {
 
 std::string findAssets() {
     const std::filesystem::path programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    const std::filesystem::path installed = programFolder.parent_path() / "share/brinkfall";
+    const std::filesystem::path installed = (programFolder / ASSETS_FROM_PROGRAM).lexically_normal();
     for (const std::filesystem::path& folder : {programFolder / "assets", installed})
         if (std::filesystem::is_directory(folder / "art"))
             return folder;

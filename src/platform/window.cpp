@@ -1,9 +1,13 @@
 #include "platform/window.h"
 
 #include "engine/render/bitmap.h"
+#include "platform/display_watch.h"
 #include "platform/paths.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <stdexcept>
 
@@ -36,6 +40,28 @@ void setIcon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
+// Full screen is the window manager's to grant. Without one nobody does, yet SDL would draw at the screen's size.
+bool hasWindowManager(SDL_Window* window) {
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return true;
+    Display* display = system.info.x11.display;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const bool found = check != None &&
+                       XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &after, &value) == Success &&
+                       count == 1;
+    if (value)
+        XFree(value);
+    return found;
+}
+
 } // namespace
 
 Window::Window(const char* title) {
@@ -47,6 +73,7 @@ Window::Window(const char* title) {
     if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
         throw std::runtime_error("The game could not reach a display.");
     open(title, portraitSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    watch_ = std::make_unique<DisplayWatch>(window_);
     setIcon(window_);
     SDL_SetWindowMinimumSize(window_, 270, 480);
     SDL_GL_SetSwapInterval(1);
@@ -62,6 +89,7 @@ Window::Window(glm::ivec2 pixels) {
 Window::~Window() {
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
+    watch_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -79,6 +107,10 @@ Window::Events Window::poll(bool rest) {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
         case SDL_QUIT: events.closed = true; break;
+        case SDL_SYSWMEVENT:
+            if (watch_)
+                watch_->see(event);
+            break;
         case SDL_MOUSEMOTION:
             events.input.push_back({Kind::Move, shareOfWindow(event.motion.x, event.motion.y)});
             break;
@@ -121,6 +153,11 @@ void Window::present() {
     SDL_GL_SwapWindow(window_);
 }
 
+void Window::onLoss(Action lastStep) {
+    if (watch_)
+        watch_->onLoss(std::move(lastStep));
+}
+
 void Window::open(const char* title, glm::ivec2 size, unsigned flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -140,8 +177,25 @@ void Window::open(const char* title, glm::ivec2 size, unsigned flags) {
 }
 
 void Window::toggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (windowed_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_->size.x, windowed_->size.y);
+        SDL_SetWindowPosition(window_, windowed_->position.x, windowed_->position.y);
+        windowed_.reset();
+    } else if (hasWindowManager(window_)) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        // With no window manager the window may place and size itself: it covers its screen.
+        SDL_Rect screen;
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen);
+        Placement& before = windowed_.emplace();
+        SDL_GetWindowPosition(window_, &before.position.x, &before.position.y);
+        SDL_GetWindowSize(window_, &before.size.x, &before.size.y);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, screen.x, screen.y);
+        SDL_SetWindowSize(window_, screen.w, screen.h);
+    }
 }
 
 Vec2 Window::shareOfWindow(int x, int y) const {

@@ -3,9 +3,14 @@
 #include "engine/core/action.h"
 #include "engine/input/input.h"
 
+#include <memory>
+#include <optional>
+
 struct SDL_Window;
 
 namespace brinkfall {
+
+class DisplayWatch;
 
 /// The game's window, with a current OpenGL ES 3 context.
 class Window : Pinned {
@@ -28,6 +33,8 @@ public:
     bool minimised() const;
     glm::ivec2 pixels() const;
     void present();
+    /// What to do, as the program ends, if another program destroys the window or the display goes away: save.
+    void onLoss(Action lastStep);
 
 private:
     void open(const char* title, glm::ivec2 size, unsigned flags);
@@ -36,6 +43,13 @@ private:
 
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    std::unique_ptr<DisplayWatch> watch_;
+    struct Placement {
+        glm::ivec2 position;
+        glm::ivec2 size;
+    };
+    /// Where the window was before it covered the screen by itself, for want of a window manager.
+    std::optional<Placement> windowed_;
 };
 
 /// Tells the player why the game cannot run, in a box if there is a display.

@@ -1,7 +1,11 @@
 #include "engine/scene/hit_box.h"
 #include "engine/scene/stage.h"
+#include "engine/text/fonts.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/painter.h"
 #include "engine/ui/scroll_view.h"
+#include "platform/paths.h"
 
 #include <gmock/gmock.h>
 
@@ -55,6 +59,36 @@ TEST_F(PointerTest, ACoveredDisabledOrAbandonedButtonIsNotClicked) {
     stage.canvas.add().blocksPointer = true;
     send(Kind::Release, {0, 0});
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(PointerTest, AButtonLooksGreyExactlyWhenATapWouldDoNothing) {
+    Fonts fonts(findAssets() + "/fonts");
+    Button& button = addButton(stage.canvas, Place::centre(0, 0, 200, 200));
+    button.add<Image>(Place::fill(), Picture{"face"});
+    const auto looksGrey = [&] {
+        Painter painter(fonts, Rect::around({0, 0}, stage.canvas.size));
+        stage.canvas.paint(painter, {0, 0});
+        painter.finish();
+        return painter.batches().at(0).triangles.at(0).edge > 0;
+    };
+    const struct {
+        const char* state;
+        Action set;
+    } states[] = {
+        {"wired", [] {}},
+        {"not interactable", [&] { button.interactable = false; }},
+        {"not wired yet, as a panel's button that wakes late", [&] { button.listeners.clear(); }},
+        {"spent, as a button that acts once", [&] { button.listeners = {[&] { button.listeners.clear(); }}; }},
+    };
+    for (const auto& [state, set] : states) {
+        button.interactable = true;
+        button.listeners = {[this] { ++clicks; }};
+        set();
+        tap({0, 0});
+        clicks = 0;
+        tap({0, 0});
+        EXPECT_EQ(looksGrey(), clicks == 0) << state;
+    }
 }
 
 TEST_F(PointerTest, ATapWithinOneFrameIsSeenWholeAndAListenerMayRewireItsButton) {

@@ -2,6 +2,7 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/state/estatica.h"
+#include "game/state/tuning.h"
 #include "game/trophies/achievements.h"
 #include "support/shop_journey.h"
 
@@ -120,17 +121,22 @@ TEST_F(BoosterJourney, UnlockingAllOpensTheLocksInTurnAndGivesOneFreeUse) {
     start();
     openStore();
     const int tips = state().tips;
+    const int price = Estatica.GetBoostByID(BoosterKind::UnlockAll).cost;
     click(buyButton(BoosterKind::UnlockAll));
     EXPECT_FALSE(player().click(buyButton(BoosterKind::UnlockAll)));
     wait(7);
     EXPECT_FALSE(sees("WELL DONE"));
-    wait(1);
-    EXPECT_TRUE(sees("WELL DONE"));
-    click("botonPanelinfo");
+    waitUntil([this] { return sees("WELL DONE"); }, 1);
+    wait(0.25);
+    EXPECT_FALSE(canClick("botonPanelinfo")) << "a button that would swallow the tap must look it";
+    wait(0.2);
+    EXPECT_TRUE(player().click("botonPanelinfo"));
+    wait(0.5);
+    EXPECT_FALSE(sees("WELL DONE"));
     click(buyButton(BoosterKind::BulldozerWalls));
     wait(0.2);
     EXPECT_TRUE(machine().b_MurosActivados);
-    EXPECT_EQ(state().tips, tips - 20);
+    EXPECT_EQ(state().tips, tips - price) << "the first use after unlocking is free";
 
     openStore();
     EXPECT_FALSE(sees("FREE"));

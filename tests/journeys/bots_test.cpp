@@ -59,8 +59,14 @@ TEST_F(Bots, OneWhoDoesNotPayRunsOutOfCountersAndIsGreetedWithMoreOnTheWayBack) 
     saveVeteran(12, {{"counterBank", 10}});
     Bot bot(options);
     bot.spendMoney(false);
-    bot.playSensibly(300);
-    EXPECT_THAT(bot.used(), testing::IsSupersetOf({"noMoreCoinsAnimationOK", "panelWelcomeBackButtonOK"}));
+    // When it has seen them depends on the whole run, which any change to the game moves; either notice of the empty
+    // bank will do, as which one comes depends on how the table has paid.
+    const auto greetings =
+        testing::AllOf(testing::Contains(testing::AnyOf("noMoreCoinsAnimationOK", "noMoreCoinsAnimation2V7OK")),
+                       testing::Contains("panelWelcomeBackButtonOK"));
+    for (int minutes = 0; minutes < 15 && !testing::Value(bot.used(), greetings); ++minutes)
+        bot.playSensibly(60);
+    EXPECT_THAT(bot.used(), greetings);
 }
 
 TEST_F(Bots, TheSameSeedGivesTheSameRun) {

@@ -147,6 +147,21 @@ TEST_F(ChallengeJourney, AQuitBeforeAFinishedDayHasPaidPaysTheRestAtTheNextStart
     }
 }
 
+TEST_F(ChallengeJourney, APrizeThatHasDroppedOutlastsAKillInItsOwnFrame) {
+    startOnDay(1, 10);
+    const int prizes = prizesOnTable();
+    openPanel();
+    buyTheDay();
+    click("challengeBackButton");
+    for (int frame = 0; frame < 600 && prizesOnTable() == prizes; ++frame)
+        wait(1.0 / 60);
+    ASSERT_EQ(prizesOnTable() - prizes, 1);
+    kill();
+    start();
+    wait(3);
+    EXPECT_EQ(prizesOnTable() - prizes, 1 + 1);
+}
+
 TEST_F(ChallengeJourney, AFastTrackIsChargedOnceAndMayWaitForTheShop) {
     startOnDay(3, 3);
     openPanel();

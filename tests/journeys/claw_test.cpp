@@ -4,6 +4,7 @@
 #include "game/claw/claw_view.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
+#include "game/machine/piece_pool.h"
 #include "game/menus/claw_entry.h"
 #include "game/state/bank.h"
 #include "support/journey.h"
@@ -100,6 +101,17 @@ TEST_F(Claw, AimedDropsAreCarriedToTheChuteAndBadOnesComeUpEmpty) {
     EXPECT_TRUE(game().actionesGuardadasGarraGame.empty());
 }
 
+TEST_F(Claw, WhatACatchPaysOutlastsAKillInTheMiddleOfTheGame) {
+    startWith(playedBefore, 9);
+    openAndSettle();
+    const int before = state().counters;
+    dropAt(topOfHeap());
+    ASSERT_EQ(state().counters, before + 2);
+    kill();
+    start();
+    EXPECT_EQ(state().counters, before + 2);
+}
+
 TEST_F(Claw, ADropInTheCornerKeepsWhatItCatchesUntilTheNextDropOpensTheClaw) {
     startWith(playedBefore, 9);
     openAndSettle();
@@ -151,6 +163,39 @@ TEST_F(Claw, LitCharmsOutlastAPaidReplayAndDropIntoTheMachineAfterTheClose) {
     wait(2.5);
     EXPECT_EQ(state().pieces + state().won + state().lost, onTable + 2);
     EXPECT_FALSE(_CanvasGarra.b_garraListoParaJugar);
+}
+
+TEST_F(Claw, ALitCharmLeftUnpaidByACloseOrAKillDropsAtTheNextStartOnce) {
+    const auto charmsOnTable = [] {
+        return std::ranges::count_if(_Pool.ingameCoins, [](const CoinScript* piece) { return piece->charm(); });
+    };
+    struct Moment {
+        const char* name;
+        bool charmDropped;
+        bool killed;
+    };
+    for (const Moment& moment :
+         {Moment{"a close in the claw game", false, false}, Moment{"a kill in the claw game", false, true},
+          Moment{"a kill as the charm drops", true, true}}) {
+        SCOPED_TRACE(moment.name);
+        startWith(playedBefore, 1);
+        for (CharmLevel& family : _Charm.actualCharmsLevel)
+            family.color.fill(1);
+        openAndSettle();
+        dropAt(topOfHeap());
+        ASSERT_EQ(game().actionesGuardadasGarraGame.size(), 1u);
+        if (moment.charmDropped) {
+            click("garraNotReadyPanelCancel");
+            waitUntil([&] { return charmsOnTable() == 1; });
+        }
+        moment.killed ? kill() : quit();
+        for (const char* run : {"next", "second"}) {
+            start();
+            wait(3);
+            EXPECT_EQ(charmsOnTable(), 1) << run << " start";
+            quit();
+        }
+    }
 }
 
 TEST_F(Claw, ComingBackFromTheShopStillShortClosesTheClawAndChargesNothing) {

@@ -1,4 +1,5 @@
 #include "game/cards/cards.h"
+#include "game/levels/big_tip.h"
 #include "game/levels/level_rewards.h"
 #include "game/state/progress.h"
 #include "support/journey.h"
@@ -160,6 +161,30 @@ TEST_F(LevelUpJourney, WithNothingToDrawTheWindowStillOpensAndCloses) {
     EXPECT_TRUE(_Levelup.eventosLevelUp.empty());
     click("levelUpPanelButton");
     EXPECT_EQ(state().level, 2);
+}
+
+TEST_F(LevelUpJourney, WithEveryWeightAtZeroALevelUpGivesOnlyItsCardAndABigTipNothing) {
+    nlohmann::json values{{"_BIG_TIP_MAX_SPECIALCOUNTER", 3}};
+    for (int row = 0; row < indexOf(SpecialCounterKind::Card); ++row) {
+        values["_LEVEL_UP_" + std::to_string(row) + "_WEIGHTING"] = 0;
+        if (row < indexOf(SpecialCounterKind::Hammer))
+            values["_LEVEL_UP_" + std::to_string(row) + "_WEIGHTING_BIG_TIP"] = 0;
+    }
+    configure(values.dump());
+    playUpTo(13);
+    EXPECT_THAT(_Levelup.eventosLevelUp,
+                testing::ElementsAre(testing::Field(&LevelUpTable::index, SpecialCounterKind::Card)));
+    const PlayState before = state();
+    click("levelUpPanelButton");
+    waitUntilFree();
+    waitUntil([] { return _Cartas.hasUnseenCard(); });
+
+    _Bigtip.DropEvent();
+    wait(3);
+    const PlayState after = state();
+    EXPECT_EQ(after.level, 13);
+    EXPECT_EQ(piecesEverSeen(), before.pieces + before.won + before.lost) << "nothing was dropped";
+    EXPECT_EQ(after.tips, before.tips);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "game/charms/charms.h"
-#include "game/flow/panel_flows.h"
 #include "game/machine/coin_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/piggy_banks/hammers.h"
+#include "game/state/panel_flows.h"
 #include "support/journey.h"
 
 #include <gmock/gmock.h>

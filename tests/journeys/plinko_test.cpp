@@ -55,6 +55,21 @@ TEST_F(Plinko, EnoughPinsPayTheWinningsAgain) {
     EXPECT_EQ(wealth(), atStart + 6);
 }
 
+TEST_F(Plinko, WhatABucketPaysAndWhatTheDoubleAddsOutlastAKill) {
+    for (const int paid : {3, 6}) {
+        SCOPED_TRACE(paid);
+        open(3);
+        game().cantidadPinesNecesarios = 2;
+        dropImpatiently();
+        waitUntil([&] { return wealth() == atStart + paid; });
+        kill();
+        start();
+        EXPECT_EQ(wealth(), atStart + paid);
+        quit();
+        saveNoTable();
+    }
+}
+
 TEST_F(Plinko, ADoubleRewardOfNothingStillClosesTheBoard) {
     open(0);
     game().cantidadPinesNecesarios = 2;

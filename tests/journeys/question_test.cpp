@@ -2,9 +2,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/hud/canvas_controller.h"
+#include "game/kit/format.h"
 #include "game/machine/machine_script.h"
 #include "platform/paths.h"
 #include "support/quiz_player.h"
+
+#include <fmt/core.h>
 
 namespace brinkfall {
 namespace {
@@ -73,6 +76,17 @@ TEST_F(Quiz, AnIndexOutsideTheBankStartsAgain) {
     EXPECT_TRUE(sees(Estatica.questions[0].question));
     quit();
     EXPECT_EQ(saved("IndexPreguntaActual"), StoredValue(1));
+}
+
+TEST_F(Quiz, APrizeOfSeveralDigitsIsShownWholeAndLegible) {
+    for (const int prize : {12, 150, 1500}) {
+        configure(fmt::format(R"({{"_QUESTION_PRIZE_DEF_1": {}}})", prize));
+        open();
+        const Label* shown = labelThatReads(withThousands(prize));
+        ASSERT_TRUE(shown) << prize;
+        EXPECT_THAT(player().crampedTexts(), Not(testing::Contains(shown->text)));
+        quit();
+    }
 }
 
 TEST_F(Quiz, EveryQuestionAndAnswerFitsItsBoxInLargeType) {

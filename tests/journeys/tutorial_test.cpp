@@ -130,6 +130,21 @@ TEST_F(Tutorial, EachLaterLessonIsShownOnceAndHandsTheMachineBack) {
     EXPECT_EQ(saved("tutorialesNoLinealesCompletos"), StoredValue(R"({"Items":[4,5,6,8,7]})"));
 }
 
+TEST_F(Tutorial, ThePinLessonSaysHowLongThePinsStayLit) {
+    configure(R"({"_PIN_LIGHTS_GO_OUT_AFTER": 12})");
+    startAt(4);
+    wait(3);
+    PinScript& pin = machine().franja2Pins[4];
+    pin.ActivatePinWithBoost();
+    read("Light up all the Pins");
+    read("after 12 seconds");
+    waitUntilFree();
+    wait(10);
+    EXPECT_TRUE(pin.ledOn);
+    wait(3);
+    EXPECT_FALSE(pin.ledOn);
+}
+
 TEST_F(Tutorial, ALessonWaitsForThePanelOrTheLessonBeforeIt) {
     startAt(4);
     click("menuCollectionButton");

@@ -1,12 +1,13 @@
 #include "engine/ui/label.h"
 #include "game/audio/sounds.h"
 #include "game/challenge/challenge.h"
-#include "game/flow/panel_flows.h"
 #include "game/levels/level_rewards.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
+#include "game/wheels/wheel_prizes.h"
 #include "game/wheels/wheel_systems.h"
 #include "support/journey.h"
 
@@ -123,8 +124,9 @@ TEST_F(Wheels, TheSpinnerPaysTheSegmentUnderThePointerAndTakesAVideoForEachFurth
         const Banks before = banks();
         spin(*machine().spinnerSystem);
         EXPECT_EQ(sees("+6"), row.id == 0);
-        if (row.prize == WheelPrize::Hammers)
+        if (row.prize == WheelPrize::Hammers) {
             EXPECT_TRUE(sees("5") && !sees("+5"));
+        }
         expectPointerOn(*machine().spinnerSystem, row);
         wait(2.9);
         EXPECT_EQ(banks() - before, payouts[row.id]);
@@ -151,8 +153,9 @@ TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
         const Banks before = banks();
         spin(*_Dailyspinner.csc);
         expectPointerOn(*_Dailyspinner.csc, row);
-        if (row.prize == WheelPrize::Hammers)
+        if (row.prize == WheelPrize::Hammers) {
             EXPECT_TRUE(sees("5") && !sees("+5"));
+        }
         EXPECT_EQ(banks() - before, payouts[row.id]);
         waitUntilFree(5);
         EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name);
@@ -173,7 +176,7 @@ TEST_F(Wheels, TheProSpinnerChargesEachSpinAndPaysTheSegmentUnderThePointer) {
         rig(_Prospinner.proSpinnerCounterTable, row.id);
         const int tips = state().tips;
         click(pay);
-        EXPECT_EQ(state().tips, tips - 10);
+        EXPECT_EQ(state().tips, tips - _Prospinner._PAY_PRO_SPINNER_COST);
         const Banks before = banks();
         spin(*_Prospinner.csc);
         expectPointerOn(*_Prospinner.csc, row);
@@ -205,6 +208,37 @@ TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMach
     wait(5);
     EXPECT_EQ(fallen, (Tally{{"silver", 4}, {"Surge dropper", 4}}));
     EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name) << "the wheels' music has ended";
+}
+
+TEST_F(Wheels, PrizesHeldThroughTheStartLeftByACloseOrAKillDropAtTheNextStartOnce) {
+    const auto onTable = [] {
+        Tally tally;
+        for (const CoinScript* piece : _Pool.ingameCoins)
+            ++tally[prizeName(*piece)];
+        return tally;
+    };
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        bootOnANewDay(10);
+        rig(_Dailyspinner.dailySpinnerCounterTable, 6);
+        rig(_Prospinner.proSpinnerCounterTable, 7);
+        spin(*_Dailyspinner.csc);
+        wait(2.5);
+        click(pay);
+        spin(*_Prospinner.csc);
+        ASSERT_EQ(_Prospinner.csc->actionesGuardadasProSpinnerGame.size(), 4U);
+        killed ? kill() : quit();
+
+        start();
+        wait(5);
+        EXPECT_EQ(onTable(), (Tally{{"silver", 4}, {"Surge dropper", 4}}));
+        quit();
+        start();
+        wait(1);
+        EXPECT_EQ(state().pieces + state().won + state().lost, 4 + 4) << "once";
+        quit();
+        saveNoTable();
+    }
 }
 
 TEST_F(Wheels, ALevelWonUnderTheDailySpinnerWaitsUntilTheProSpinnerHasGone) {

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace brinkfall {
 namespace {
@@ -78,6 +79,20 @@ void Journey::start() {
 void Journey::quit(double secondsAway) {
     options.startMs = player_->clock().nowMs() + std::int64_t(secondsAway * 1000);
     player_.reset();
+}
+
+void Journey::kill() {
+    namespace fs = std::filesystem;
+    // Every frame commits what it changed, so the files hold all that a kill would leave. SQLite rebuilds the rest.
+    const fs::path copy = folder.path() + ".killed";
+    fs::remove_all(copy);
+    fs::create_directory(copy);
+    for (const fs::directory_entry& file : fs::directory_iterator(folder.path()))
+        if (!file.path().string().ends_with("-shm"))
+            fs::copy(file.path(), copy / file.path().filename(), fs::copy_options::recursive);
+    quit();
+    fs::remove_all(folder.path());
+    fs::rename(copy, folder.path());
 }
 
 void Journey::waitUntil(const std::function<bool()>& holds, double limitSeconds) {

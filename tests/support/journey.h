@@ -32,6 +32,8 @@ protected:
     void start();
     /// Closes the game; the next start finds the wall clock this much later.
     void quit(double secondsAway = 0);
+    /// Stops the game as a kill would, with the files as the last frame left them.
+    void kill();
 
     Player& player() { return *player_; }
     PlayState state() const { return player_->state(); }

@@ -1,11 +1,11 @@
 #include "drive/eyes.h"
 
 #include "engine/scene/stage.h"
-#include "game/flow/panel_flows.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/state/bank.h"
 #include "game/state/estatica.h"
+#include "game/state/panel_flows.h"
 
 namespace brinkfall {
 

@@ -165,8 +165,9 @@ void Bot::runOutOfCounters() {
     if (spends_ && chance(0.5f))
         buyCounters();
     else if (chance(0.6f))
-        // Which brings the notice of an empty bank.
-        use(player_->targets().front());
+        // Every second tap on an empty bank brings its notice.
+        for (int taps = 0; taps < 2 && !player_->targets().empty(); ++taps)
+            use(player_->targets().front());
     else
         // Until the bank has refilled, which the game greets on the way back.
         restart(secondsAwayForCounters);

@@ -6,7 +6,7 @@
 
 namespace brinkfall {
 
-/// Takes taps. Its children are its look: they sink while it is held, and are greyed while it is not interactable.
+/// Takes taps. Its children are its look: they sink while it is held, and are greyed while it is not live.
 class Button : public Widget {
 public:
     /// However small it looks, a button takes taps over this many pixels in each direction.
@@ -22,6 +22,9 @@ public:
     std::vector<Action> listeners;
     /// One that is not interactable still blocks the pointer.
     bool interactable = true;
+    /// Whether a tap would do anything. One that is not wired yet, or was wired for a single click, looks as dead as it
+    /// is: a panel that wires its button late must not show one that swallows taps.
+    bool live() const { return interactable && !listeners.empty(); }
     /// Off for a button that fills the screen.
     bool sinks = true;
     bool held = false;
@@ -29,7 +32,7 @@ public:
 protected:
     void update(float seconds) override;
     bool catches(Vec2 point, Vec2 extent) const override;
-    bool looksGrey() const override { return greyed || !interactable; }
+    bool looksGrey() const override { return greyed || !live(); }
     Affine flourish() const override;
 
 private:

@@ -36,7 +36,7 @@ Widget* Canvas::widgetAt(Vec2 point) {
 
 Button* Canvas::buttonAt(Vec2 point) {
     auto* button = dynamic_cast<Button*>(widgetAt(point));
-    return button && button->interactable ? button : nullptr;
+    return button && button->live() ? button : nullptr;
 }
 
 void Canvas::press(Vec2 point) {

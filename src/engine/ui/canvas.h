@@ -23,7 +23,7 @@ public:
 
     /// What a press here would land on, if anything.
     Widget* widgetAt(Vec2 point);
-    /// The interactable button that a tap here would click, if any.
+    /// The live button that a tap here would click, if any.
     Button* buttonAt(Vec2 point);
 
     void press(Vec2 point);

@@ -14,10 +14,7 @@ constexpr std::string_view bannerRetryTag = "banner";
 constexpr float lateRewardSeconds = 0.06f;
 
 Action clickReport(AdFormat format, std::string_view name) {
-    return [type = HyperBidManager::tipoAd(format), name] {
-        Estatica.CreaFirebaseEvento({{"type", type}, {"adUnit", name}, {"adUnitName", name}, {"Currency", name}},
-                                    "ClickTracked");
-    };
+    return [type = HyperBidManager::tipoAd(format), name] { _Firebaseevento.EventoAdClick(type, name); };
 }
 
 } // namespace
@@ -59,7 +56,7 @@ void HyperBidEvents::MatarEventos() {
 
 void HyperBidEvents::AdFailed(std::string_view adUnit, std::string_view action, std::string_view error) {
     logDebug("Error: Failed to {} ad unit {}{}{}", action, adUnit, error.empty() ? "" : ": ", error);
-    Estatica.CreaFirebaseEvento({{"adUnit", adUnit}, {"error", error}, {"action", action}}, "adError");
+    _Firebaseevento.EventoAdError(adUnit, action, error);
 }
 
 void HyperBidEvents::bannerLoaded() {

@@ -52,10 +52,25 @@ inline constexpr std::string_view taskBought = "UnlockAchievement_B";
 inline constexpr std::string_view taskBoughtAfterTopUp = "UnlockAchievement_D"; ///< Sends nothing.
 inline constexpr std::string_view unlockAchievement = "UnlockAchievement";
 
-// Sent by a builder of their own, or straight to the sink.
+// Sent by a builder of their own.
 inline constexpr std::string_view spendVirtualCurrency = "SpendVirtualCurrency";
 inline constexpr std::string_view presentOffer = "PresentOffer";
 inline constexpr std::string_view selectContent = "SelectContent";
+inline constexpr std::string_view visitPiggyBank = "VisitPiggyBank";
+inline constexpr std::string_view openPiggyBank = "OpenPiggyBank";
+inline constexpr std::string_view visitBoostMenu = "VisitBoostMenu";
+inline constexpr std::string_view earnBoost = "EarnBoost";
+inline constexpr std::string_view visitCollections = "VisitCollections";
+inline constexpr std::string_view collectCard = "CollectCard";
+inline constexpr std::string_view collectionComplete = "CollectionComplete";
+inline constexpr std::string_view showShare = "ShowShare";
+inline constexpr std::string_view selectShare = "SelectShare";
+inline constexpr std::string_view buyRemoveAds = "buy_removeAds";
+inline constexpr std::string_view clickTracked = "ClickTracked";
+inline constexpr std::string_view adError = "adError";
+
+/// What a key of `Evento(clave)` that names no event must begin with: it is then sent as a trace of a flow.
+inline constexpr std::string_view flowTracePrefixes[] = {"Flow_", "FLOW_"};
 
 } // namespace events
 
@@ -64,6 +79,7 @@ namespace currency_names {
 
 inline constexpr std::string_view counter = "Counter";
 inline constexpr std::string_view tip = "Tip";
+inline constexpr std::string_view tipInGames = "TIP"; ///< How the question and plinko spell it.
 
 } // namespace currency_names
 

@@ -1,6 +1,5 @@
 #include "game/analytics/event_params.h"
 
-#include "game/machine/machine_script.h"
 #include "game/state/bank.h"
 #include "game/state/estatica.h"
 
@@ -15,7 +14,7 @@ EventParam totalXp() {
 }
 
 EventParam levelXp() {
-    return {"XP", machine().actualLevel.exp};
+    return {"XP", levelExperience()};
 }
 
 EventParam counters() {

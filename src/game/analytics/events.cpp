@@ -3,9 +3,9 @@
 #include "engine/core/log.h"
 #include "game/analytics/event_params.h"
 #include "game/boosters/booster_inventory.h"
-#include "game/challenge/challenge.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/state/estatica.h"
+#include "game/state/records.h"
 #include "game/wheels/wheel_prizes.h"
 
 #include <algorithm>
@@ -24,6 +24,17 @@ void send(std::string_view name, const EventParamList& list) {
 
 bool isOneOf(std::string_view key, std::initializer_list<std::string_view> keys) {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+bool isFlowTrace(std::string_view key) {
+    return std::ranges::any_of(events::flowTracePrefixes,
+                               [key](std::string_view start) { return key.starts_with(start); });
+}
+
+void reportUnknown(std::string_view key) {
+    logError("No analytics event takes the key {}", key);
+    if (EventCatalogue::onUnknownKey)
+        EventCatalogue::onUnknownKey(key);
 }
 
 EventParamList milestone(std::string_view text) {
@@ -71,6 +82,8 @@ EventParamList paramsOf(std::string_view key) {
         return {{"Init", "startingDelay"}};
     if (key == adsDelayEnd)
         return {{"Init", "endDelay"}};
+    if (!isFlowTrace(key))
+        reportUnknown(key);
     return {{"Flow", key}};
 }
 
@@ -102,6 +115,8 @@ void EventCatalogue::Evento(std::string_view clave, std::string_view infoA) {
                                  tips(),
                                  score(),
                                  totalXp()});
+    else
+        reportUnknown(clave);
 }
 
 void EventCatalogue::Evento(std::string_view clave, int infoA) {
@@ -114,13 +129,18 @@ void EventCatalogue::Evento(std::string_view clave, int infoA) {
         send(clave, {{"type", infoA}, counters(), tips(), totalXp(), score(), {"Location", Estatica.locationAD}});
     else if (clave == selectLuckyDip)
         send(clave, withStanding({description("when the player opts to play LuckyDip"), cost(infoA), score()}));
+    else
+        reportUnknown(clave);
 }
 
 void EventCatalogue::Evento(std::string_view clave, const TaskGUI& taskStatus) {
     using namespace events;
     const bool bought = isOneOf(clave, {taskBought, unlockAchievement});
-    if (!bought && clave != taskCompleted)
+    if (!bought && clave != taskCompleted) {
+        if (clave != taskBoughtAfterTopUp)
+            reportUnknown(clave);
         return;
+    }
     const std::string text = fmt::format("when {}daily challenge task {}, day {} is completed", bought ? "buy " : "",
                                          taskStatus.taskNumber, taskStatus.day);
     const EventParam id{"AchievementId", fmt::format("T{}D{}", taskStatus.taskNumber, taskStatus.day)};
@@ -129,20 +149,20 @@ void EventCatalogue::Evento(std::string_view clave, const TaskGUI& taskStatus) {
 
 void EventCatalogue::EventoVisitPiggyBank() {
     const EventParam available{"AvailablesPiggies", _Martillos.GetNumberAvailablesPiggies()};
-    send("VisitPiggyBank", {totalXp(), score(), available, description(piggyVisit)});
+    send(events::visitPiggyBank, {totalXp(), score(), available, description(piggyVisit)});
 }
 
 void EventCatalogue::EventoOpenPiggyBank(std::string_view piggy, std::string_view reward) {
     const auto& hammers = _Martillos.coloresMartillosDinamico;
-    send("OpenPiggyBank", {totalXp(),
-                           score(),
-                           {"piggy", piggy},
-                           {"green", hammers[0]},
-                           {"blue", hammers[1]},
-                           {"pink", hammers[2]},
-                           {"yellow", hammers[3]},
-                           {"reward", reward},
-                           description(piggyVisit)});
+    send(events::openPiggyBank, {totalXp(),
+                                 score(),
+                                 {"piggy", piggy},
+                                 {"green", hammers[0]},
+                                 {"blue", hammers[1]},
+                                 {"pink", hammers[2]},
+                                 {"yellow", hammers[3]},
+                                 {"reward", reward},
+                                 description(piggyVisit)});
 }
 
 void EventCatalogue::EventoVisitBoostMenu() {
@@ -150,34 +170,34 @@ void EventCatalogue::EventoVisitBoostMenu() {
     for (const auto& entry : std::span(_Booster.inventario).first(boosterKindCount))
         list.emplace_back(entry.nombre(), entry.cantidad);
     list.push_back(description("When the player visit the booster menu"));
-    send("VisitBoostMenu", list);
+    send(events::visitBoostMenu, list);
 }
 
 void EventCatalogue::EventoEarnBoost(std::string_view boosterType, int total, int cost) {
-    send("EarnBoost", {totalXp(),
-                       score(),
-                       {"boosterType", boosterType},
-                       {"total", total},
-                       {"cost", cost},
-                       description("When the player collect booster")});
+    send(events::earnBoost, {totalXp(),
+                             score(),
+                             {"boosterType", boosterType},
+                             {"total", total},
+                             {"cost", cost},
+                             description("When the player collect booster")});
 }
 
 void EventCatalogue::EventoVisitCollections(int value) {
-    send("VisitCollections", {totalXp(), score(), {"complete", value}, description("When visit collection")});
+    send(events::visitCollections, {totalXp(), score(), {"complete", value}, description("When visit collection")});
 }
 
 void EventCatalogue::EventoCollectCards(std::string_view category, int cardId, int cardstogo, int rare) {
-    send("CollectCard", {totalXp(),
-                         score(),
-                         {"category", category},
-                         {"cardId", cardId},
-                         {"cardstogo", cardstogo},
-                         {"rare", rare},
-                         description("When the player collect a card")});
+    send(events::collectCard, {totalXp(),
+                               score(),
+                               {"category", category},
+                               {"cardId", cardId},
+                               {"cardstogo", cardstogo},
+                               {"rare", rare},
+                               description("When the player collect a card")});
 }
 
 void EventCatalogue::EventoCollectionComplete(std::string_view category) {
-    send("CollectionComplete",
+    send(events::collectionComplete,
          {totalXp(), score(), {"category", category}, description("When the player gets a complete set of cards")});
 }
 
@@ -203,6 +223,55 @@ void EventCatalogue::EventoSelectContent(std::string_view, int itemID, std::stri
                                  itemName(name),
                                  score(),
                                  totalXp()});
+}
+
+void EventCatalogue::EventoEarnInGame(std::string_view currencyName, int amount, std::string_view text) {
+    send(events::earnVirtualCurrency, {currency(currencyName), value(amount), description(text), score(), totalXp()});
+}
+
+void EventCatalogue::EventoSellCharm(std::string_view charmName, int color, int amount) {
+    send(events::earnVirtualCurrency, {currency(currency_names::counter),
+                                       value(amount),
+                                       description("Sell Charm"),
+                                       {"CharmName", charmName},
+                                       {"CharmColor", color},
+                                       score()});
+}
+
+void EventCatalogue::EventoBuyBoost(std::string_view boostType, int price) {
+    send(events::useBoost, {currency(currency_names::tip),
+                            {"BoostType", boostType},
+                            cost(price),
+                            description("when a player uses a boost"),
+                            score()});
+}
+
+void EventCatalogue::EventoWelcomeOffer(std::string_view name, std::string_view id) {
+    send(events::presentOffer, {itemName(name), {"ItemId", id}, {"ItemCategory", "WelcomeOffer"}});
+}
+
+void EventCatalogue::EventoSelectPack(std::string_view text) {
+    send(events::selectContent, {{"ContentType", "IapPack"}, description(text), score(), totalXp()});
+}
+
+void EventCatalogue::EventoBuyRemoveAds() {
+    send(events::buyRemoveAds, {description("Buy removeAds")});
+}
+
+void EventCatalogue::EventoShowShare() {
+    send(events::showShare, {levelNumber(), score(), totalXp()});
+}
+
+void EventCatalogue::EventoSelectShare() {
+    send(events::selectShare, {levelNumber(), score(), totalXp()});
+}
+
+void EventCatalogue::EventoAdClick(int type, std::string_view adUnit) {
+    send(events::clickTracked, {{"type", type}, {"adUnit", adUnit}, {"adUnitName", adUnit}, {"Currency", adUnit}});
+}
+
+void EventCatalogue::EventoAdError(std::string_view adUnit, std::string_view action, std::string_view error) {
+    send(events::adError, {{"adUnit", adUnit}, {"error", error}, {"action", action}});
 }
 
 } // namespace brinkfall

@@ -1,5 +1,6 @@
 #include "game/audio/machine_audio.h"
 
+#include "game/state/estatica.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
 #include "platform/preferences.h"
@@ -20,6 +21,7 @@ float volumeBySetting(std::string_view key) {
 MachineAudio::MachineAudio()
     : soundSystem(*services.mixer), musicSystem(*services.mixer), oneShotSource(*services.mixer),
       loopSource(*services.mixer) {
+    Estatica._audio = this;
     // The loading music starts before the settings are applied.
     setEffectsVolume(maxSoundOnVolume);
     musicSystem.setVolume(maxSoundOnVolume);

@@ -1,17 +1,16 @@
 #include "game/audio/sound_player.h"
 
-#include "game/hud/canvas_controller.h"
-#include "game/machine/machine_script.h"
+#include "game/audio/machine_audio.h"
 #include "game/state/estatica.h"
 
 namespace brinkfall {
 
 void SoundPlayer::PlayOneShot(Sound sound) const {
-    machine().soundSystem.playOneShot(sound);
+    Estatica._audio->soundSystem.playOneShot(sound);
 }
 
 void SoundPlayer::SonidoClickBoton() const {
-    if (!canvas().noSonarClick)
+    if (!Estatica.noSonarClick)
         PlayOneShot(Sound::Click);
 }
 
@@ -24,7 +23,7 @@ void SoundPlayer::SonidoErrorCompra() const {
 }
 
 void SoundPlayer::PlayMusic(Music music) const {
-    machine().musicSystem.play(music);
+    Estatica._audio->musicSystem.play(music);
 }
 
 } // namespace brinkfall

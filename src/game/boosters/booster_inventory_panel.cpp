@@ -5,11 +5,11 @@
 #include "game/audio/sound_player.h"
 #include "game/boosters/booster_inventory.h"
 #include "game/boosters/booster_shelf.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/main_menu.h"
 #include "game/shop/shop_panel.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 
 namespace brinkfall {

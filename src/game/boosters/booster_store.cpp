@@ -1,6 +1,5 @@
 #include "game/boosters/booster_store.h"
 
-#include "game/analytics/event_params.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/boosters/booster_inventory.h"
@@ -37,15 +36,8 @@ bool apply(BoosterKind kind) {
 
 void reportPurchase(BoosterKind kind, int price) {
     const std::string_view name = analyticsNames[indexOf(kind)];
-    const EventParam inTips = params::currency(currency_names::tip);
-    Estatica.CreaFirebaseEvento({inTips, params::value(price), params::itemName(name), params::score()},
-                                events::spendVirtualCurrency);
-    Estatica.CreaFirebaseEvento({inTips,
-                                 {"BoostType", name},
-                                 params::cost(price),
-                                 params::description("when a player uses a boost"),
-                                 params::score()},
-                                events::useBoost);
+    _Firebaseevento.EventoSpend(events::spendVirtualCurrency, price, name);
+    _Firebaseevento.EventoBuyBoost(name, price);
 }
 
 void finishInterruptedLevelUp() {

@@ -2,9 +2,9 @@
 #include "game/cards/album_view.h"
 #include "game/cards/card_reveal.h"
 #include "game/cards/cards_panel.h"
-#include "game/flow/panel_flows.h"
 #include "game/kit/kit.h"
 #include "game/menus/badges.h"
+#include "game/state/panel_flows.h"
 
 namespace brinkfall {
 namespace {

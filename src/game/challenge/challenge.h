@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/state/kinds.h"
+#include "game/state/records.h"
 
 #include <array>
 #include <string>
@@ -14,34 +14,6 @@ inline constexpr int tasksPerDay = 3;
 inline constexpr int challengeUnlockLevel = 4;
 /// Whether the player is there yet, or the development switch is on.
 bool challengeIsUnlocked();
-
-/// A task of the daily challenge.
-struct TaskGUI {
-    int day = 0;        ///< From 1.
-    int taskNumber = 0; ///< From 1.
-    int cantidadNeed = 0;
-    TaskKind taskType{};
-    int costFastTrack = 0; ///< Tips to have it count as done.
-    int cantidadReward = 0;
-    TaskPrize rewardType{};
-    bool status = false; ///< Done.
-
-    bool operator==(const TaskGUI&) const = default;
-
-    /// How many the task needs today.
-    int GetCantidadNeed() const;
-
-    static void eachMember(auto& self, auto&& visit) {
-        visit("day", self.day);
-        visit("taskNumber", self.taskNumber);
-        visit("cantidadNeed", self.cantidadNeed);
-        visit("taskType", self.taskType);
-        visit("costFastTrack", self.costFastTrack);
-        visit("cantidadReward", self.cantidadReward);
-        visit("rewardType", self.rewardType);
-        visit("status", self.status);
-    }
-};
 
 /// The rows of a day's tasks in a week's list.
 using TaskRows = std::array<int, tasksPerDay>;

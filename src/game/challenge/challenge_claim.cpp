@@ -26,6 +26,8 @@ void queueDrop(int DayPrizes::*prize, Action drop) {
     _Drop.DropGOControl([prize, drop = std::move(drop)] {
         _Challenge.settle(prize, 1);
         drop();
+        // The piece goes into the table's snapshot in the commit that settles it, or a kill would lose it.
+        machine().SaveGamePhysics();
     });
 }
 

@@ -1,7 +1,6 @@
 #include "game/charms/charm_panel.h"
 
 #include "engine/core/log.h"
-#include "game/analytics/event_params.h"
 #include "game/analytics/events.h"
 #include "game/charms/charm_row.h"
 #include "game/charms/charms.h"
@@ -32,13 +31,7 @@ void paintRow(CharmRow& row, bool keptCovered) {
 }
 
 void reportSale(const Charm& family, CharmColor color) {
-    Estatica.CreaFirebaseEvento({params::currency(currency_names::counter),
-                                 params::value(family.ctv),
-                                 params::description("Sell Charm"),
-                                 {"CharmName", std::string(family.name)},
-                                 {"CharmColor", indexOf(color)},
-                                 params::score()},
-                                events::earnVirtualCurrency);
+    _Firebaseevento.EventoSellCharm(family.name, indexOf(color), family.ctv);
 }
 
 } // namespace

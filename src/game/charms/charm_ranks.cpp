@@ -4,10 +4,10 @@
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/charms/charms.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/badges.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/tutorial/tutorial.h"
 

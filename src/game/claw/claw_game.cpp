@@ -4,14 +4,14 @@
 #include "game/charms/charms.h"
 #include "game/claw/claw_layout.h"
 #include "game/claw/claw_view.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
 #include "game/kit/format.h"
 #include "game/kit/piece_pictures.h"
-#include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
 #include "game/side_games/launch.h"
+#include "game/side_games/prizes_owed.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 
@@ -95,6 +95,8 @@ void GarraSystem::pay(const ClawSlot& slot) {
 
     const int amount = slot.lit ? _Charm.GetCharmByID(slot.charmId).ctv : _Garra._CLAW_SCORE_OFF_COUNTERS;
     machine().AddCounters(amount);
+    // Saved at once: the claw game can last a minute, and nothing else saves while it does.
+    machine().SaveGame();
     _Firebaseevento.EventoEarn(currency_names::counter, amount,
                                fmt::format("Player wins {} counters in Varuv Avi", amount));
 
@@ -108,9 +110,8 @@ void GarraSystem::pay(const ClawSlot& slot) {
         return;
 
     message.icon.picture = charmPicture(slot.charmId, slot.color);
-    actionesGuardadasGarraGame.push_back([id = slot.charmId, color = slot.color] {
-        _Drop.DropGOControl([id, color] { _Drop.SoltarCharmNoGUI(id, color); });
-    });
+    _PrizesOwed.owe(slot.charmId, slot.color);
+    actionesGuardadasGarraGame.push_back([id = slot.charmId, color = slot.color] { queueClawCharm(id, color); });
 }
 
 void GarraSystem::VideoOrBack() {

@@ -9,6 +9,7 @@
 #include "game/prompts/level_prompts.h"
 #include "game/shop/store_tables.h"
 #include "game/state/bank.h"
+#include "game/state/estatica.h"
 #include "game/state/tuning.h"
 #include "game/trophies/achievements.h"
 #include "game/wheels/wheel_prizes.h"
@@ -209,7 +210,7 @@ std::vector<RemoteKey> remoteKeys() {
         {"_QUESTION_PRIZE_DEF_1", &_Question._QUESTION_PRIZE_DEF_1, prize},
         {"_QUESTION_PRIZE_DEF_2", &_Question._QUESTION_PRIZE_DEF_2, prize},
         {"_QUESTION_PRIZE_DEF_3", &_Question._QUESTION_PRIZE_DEF_3, prize},
-        {"_SPIN_VIDEO_ADD_LIMIT", &_Spinner.videoVistoSpinnerLimite},
+        {"_SPIN_VIDEO_ADD_LIMIT", &Estatica.videoVistoSpinnerLimite},
         {"SPINNER_ADSVIEW", &_Spinner.cantidadAdsPorVerSpinner},
         {"_N_SILVERCOIN_SPINNER", &_Spinner._N_SILVERCOIN_SPINNER, shower},
         {"_PAY_PRO_SPINNER_COST", &_Prospinner._PAY_PRO_SPINNER_COST, price},

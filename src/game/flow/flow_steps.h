@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/flow/panel_flows.h"
+#include "game/state/panel_flows.h"
 
 namespace brinkfall {
 

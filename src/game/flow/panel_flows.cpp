@@ -1,4 +1,4 @@
-#include "game/flow/panel_flows.h"
+#include "game/state/panel_flows.h"
 
 #include "game/flow/flow_steps.h"
 #include "game/machine/machine_script.h"

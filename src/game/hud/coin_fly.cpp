@@ -96,6 +96,8 @@ void CoinFly::coinAnim1Complete(Picture sprite, Icon& icon) {
         machine().AddTips(1);
         icon.tipSparkles->particles.play();
     }
+    // Saved as each coin lands: while a side game has the screen, the machine that would save it is paused.
+    machine().SaveGame();
     _Sound.PlayOneShot(Sound::CoinFlyArrive);
     jobs().timeline({{imageLingers, [&icon] { icon.image->active = false; }},
                      {imageLingers + sparklesLinger, [&icon] { icon.root->active = false; }}},

@@ -6,9 +6,9 @@
 #include "game/hud/canvas_controller.h"
 #include "game/hud/debug_statistics.h"
 #include "game/machine/machine_script.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
-#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -50,7 +50,7 @@ void Hud::PaintCoolDown() {
 }
 
 void Hud::SonidoClickBoton() {
-    if (!noSonarClick)
+    if (!Estatica.noSonarClick)
         _Sound.PlayOneShot(Sound::Click);
 }
 
@@ -60,7 +60,7 @@ void Hud::SonidoClickBotonVenta() {
 
 void Hud::ApagarDesbloqueoFeatures() {
     runOnce(callbackLevelUpPanel);
-    Estatica._tutorial->ApagaResalte();
+    Estatica._lessons->ApagaResalte();
     jobs().after(levelUpPauseLingers, [] { Estatica.b_pauseDeLevelUp = false; });
 }
 

@@ -35,7 +35,6 @@ struct Hud {
 
     Image* tapadorUniversal = nullptr; ///< A cover over the whole screen that swallows taps.
 
-    bool noSonarClick = true;    ///< Silences the click of buttons.
     Action callbackLevelUpPanel; ///< What is left to do of the level-up that is being shown.
 
     /// Refreshes what follows the game's state; called every frame.

@@ -56,14 +56,13 @@ Button& addBackButton(Widget& parent, Place place, std::string name) {
     return addRoundButton(parent, place, std::move(name), art::icons::back).button;
 }
 
-Toggle::Toggle(Place place, std::string buttonName)
-    : Button(place, std::move(buttonName)),
+Toggle::Toggle(Place place)
+    : Widget(place),
       lit_(add<Image>(Place::fill(), skin::pill(size.y)).add<Image>(Place::fill(), skin::capsule(Hue::Green, size.y))),
       word_(add<Label>(Place::centre(0, 0, size.x - size.y, size.y), "", type::label)),
       knob_(add<Image>(Place::centre(0, 0, size.y, size.y), art::kit::knob)) {}
 
 void Toggle::update(float seconds) {
-    Button::update(seconds);
     constexpr float slideSeconds = 0.12f;
     lit_.alpha = glm::clamp(lit_.alpha + (on ? seconds : -seconds) / slideSeconds, 0.f, 1.f);
     knob_.offset.x = (ease(Ease::InOutSine, lit_.alpha) - 0.5f) * (size.x - size.y);

@@ -35,12 +35,12 @@ IconButton addMedallionButton(Widget& parent, Place place, std::string name, Pic
 Button& addCloseButton(Widget& parent, Place place, std::string name);
 Button& addBackButton(Widget& parent, Place place, std::string name);
 
-/// A switch. It only shows `on`; its handler decides what a click does.
-class Toggle : public Button {
+/// The look of a switch. It only shows `on`; the buttons over it decide what a click does.
+class Toggle : public Widget {
 public:
     static constexpr Vec2 usualSize{190, 88};
 
-    Toggle(Place place, std::string buttonName);
+    explicit Toggle(Place place);
 
     bool on = false;
 

@@ -10,6 +10,7 @@
 #include "game/machine/machine_script.h"
 #include "game/prompts/level_prompts.h"
 #include "game/state/services.h"
+#include "game/state/weighted_rows.h"
 
 #include <algorithm>
 
@@ -60,6 +61,10 @@ void completeLevelUp(LevelTable level, std::span<const LevelUpTable> rewards) {
 }
 
 } // namespace
+
+int GlobalState::SumPosibility(int index, std::span<const LevelUpTable> rows) {
+    return runningWeight(index, rows);
+}
 
 void LevelUpRewards::EventoLevelUp(LevelTable level) {
     _dobleRewardActivado = false;

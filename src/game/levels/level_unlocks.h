@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/picture.h"
-#include "game/flow/panel_flows.h"
+#include "game/state/panel_flows.h"
 
 #include <optional>
 #include <string_view>

@@ -8,8 +8,8 @@
 #include "game/kit/format.h"
 #include "game/levels/level_rewards.h"
 #include "game/machine/machine_script.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
-#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -35,7 +35,7 @@ bool screenIsHeld() {
     // The pan from the daily spinner to the pro spinner clears the side-game flags, so the camera must tell too: a
     // window over a wheel would lead on to menu highlights that the wheel hides, and nothing could be tapped.
     return Estatica.b_OtherGameSpecialCounterActived || Estatica.b_OtherGameActionActived ||
-           !machine().panelesCerrados() || Estatica._tutorial->holdsScreen() || !machine().mainCamera->active;
+           !machine().panelesCerrados() || Estatica._lessons->holdsScreen() || !machine().mainCamera->active;
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void MachineLevels::CheckLevelUp(int experience) {
     addSaturating(Estatica.GLOBAL_EXP, experience);
     addSaturating(totalExp, experience);
     if (float(totalExp) > lessonShare * float(Estatica.levelTable[1].exp))
-        Estatica._tutorial->tutorialLevelUp();
+        Estatica._lessons->tutorialLevelUp();
 
     const LevelTable next = nextLevel();
     if (totalExp < next.exp)

@@ -2,14 +2,14 @@
 
 #include "engine/physics/body.h"
 #include "game/audio/sound_player.h"
-#include "game/flow/panel_flows.h"
 #include "game/machine/cabinet_view.h"
 #include "game/machine/machine_script.h"
+#include "game/state/lesson_cues.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/stored_keys.h"
 #include "game/state/tuning.h"
-#include "game/tutorial/tutorial.h"
 #include "platform/platform.h"
 
 namespace brinkfall {
@@ -59,7 +59,7 @@ void CoinVerifier::pieceEntered(CoinScript& piece) {
     machine().SaveGamePhysics();
     if (piece.b_martillo())
         presentFirstHammer();
-    Estatica._tutorial->posibleTutorial(true);
+    Estatica._lessons->posibleTutorial(true);
 }
 
 void CoinVerifier::pieceLeft(CoinScript& piece) {

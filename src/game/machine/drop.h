@@ -3,6 +3,7 @@
 #include "engine/core/action.h"
 #include "engine/core/math.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,8 +51,8 @@ struct Drop : DropQueues {
     void SoltarCounter();
     /// Pours Counters from the cascade points, left and right in turn.
     void pourCounters(int count, CounterDrop reason);
-    /// Queues a rain of so many silver Counters.
-    void SoltarSilverCoinEnCanaleta(int cantidad);
+    /// Queues a rain of so many silver Counters, in batches. `afterBatch` hears how many each has dropped.
+    void SoltarSilverCoinEnCanaleta(int cantidad, std::function<void(int)> afterBatch = {});
 
     /// The row's special counter, or with `b_withRandom` a drawn one. At a `specialPosition` it lies flat.
     void SoltarSpecialCounter(const LevelUpTable& row, bool b_withRandom = false,

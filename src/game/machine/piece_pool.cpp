@@ -26,8 +26,9 @@ struct Batch {
 };
 
 void build(const Batch& batch) {
-    for (int i = 0; i < std::min(batch.count, PiecePool::largest); ++i)
-        _Pool.freeList(batch.kind).push_back(&machine().physicalTable->addPiece(batch.kind));
+    for (int i = 0; i < batch.count; ++i)
+        if (!_Pool.grow(batch.kind))
+            break;
     if (!batch.logLine.empty())
         logDebug("{}", batch.logLine);
 
@@ -44,14 +45,33 @@ void PiecePool::InstanceNewCoins() {
     if (std::exchange(machine().playerPrefCargados, true))
         return;
     const Batch batches[] = {
-        {0.02f, PieceKind::Counter, _PRELOAD_COINS, 10, ""},
-        {0.025f, PieceKind::Giant, gigantCounterBank, 9, "-APP- cargando bigCoins"},
-        {0.03f, PieceKind::Charm, charmsBank, 10, "-APP- cargando charms"},
-        {0.035f, PieceKind::SpecialCounter, specialCounterBank, 10, "-APP- cargando specialCounter"},
-        {0.04f, PieceKind::Hammer, martillosBank, 9, "-APP- cargando martillos"},
+        {0.02f, PieceKind::Counter, sizeOf(PieceKind::Counter), 10, ""},
+        {0.025f, PieceKind::Giant, sizeOf(PieceKind::Giant), 9, "-APP- cargando bigCoins"},
+        {0.03f, PieceKind::Charm, sizeOf(PieceKind::Charm), 10, "-APP- cargando charms"},
+        {0.035f, PieceKind::SpecialCounter, sizeOf(PieceKind::SpecialCounter), 10, "-APP- cargando specialCounter"},
+        {0.04f, PieceKind::Hammer, sizeOf(PieceKind::Hammer), 9, "-APP- cargando martillos"},
     };
     for (const Batch& batch : batches)
         jobs().after(batch.delay, [batch] { build(batch); });
+}
+
+bool PiecePool::grow(PieceKind kind, int most) {
+    int& built = built_[size_t(indexOf(kind))];
+    if (built >= std::min(most, largest))
+        return false;
+    ++built;
+    freeList(kind).push_back(&machine().physicalTable->addPiece(kind));
+    return true;
+}
+
+int PiecePool::sizeOf(PieceKind kind) const {
+    switch (kind) {
+    case PieceKind::Giant: return gigantCounterBank;
+    case PieceKind::Charm: return charmsBank;
+    case PieceKind::SpecialCounter: return specialCounterBank;
+    case PieceKind::Hammer: return martillosBank;
+    default: return _PRELOAD_COINS;
+    }
 }
 
 PiecePool::Pieces& PiecePool::freeList(PieceKind kind) {
@@ -108,6 +128,7 @@ void PiecePool::clear() {
         piece->Destruir();
     for (Pieces* list : {&ingameCoins, &freeCoins, &freeBigCoins, &freeCharms, &freeSpecialCounters, &freeMartillos})
         list->clear();
+    built_ = {};
 }
 
 } // namespace brinkfall

@@ -2,6 +2,7 @@
 
 #include "game/machine/coin_script.h"
 
+#include <array>
 #include <vector>
 
 namespace brinkfall {
@@ -14,6 +15,10 @@ struct PiecePool {
 
     /// Fills the pools in five batches, which take the loading bar to its end.
     void InstanceNewCoins();
+    /// Builds one more free piece of a kind, unless it has `most` already. Tells whether it did.
+    bool grow(PieceKind kind, int most = largest);
+    /// How many of a kind the pool is built with.
+    int sizeOf(PieceKind kind) const;
     bool hasFree(PieceKind kind);
     /// Takes the first free piece of a kind, or none if all are in play. The taker gives it its identity and calls
     /// `enter`.
@@ -39,6 +44,9 @@ struct PiecePool {
     Pieces freeSpecialCounters;
     Pieces freeMartillos;
     Pieces ingameCoins;
+
+private:
+    std::array<int, wireTexts<PieceKind>.size()> built_{};
 };
 inline PiecePool _Pool;
 

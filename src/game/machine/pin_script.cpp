@@ -3,9 +3,9 @@
 #include "game/audio/sound_player.h"
 #include "game/machine/cabinet_view.h"
 #include "game/machine/machine_script.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
-#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -22,7 +22,7 @@ void playUnlessPaused(Sound sound) {
 void offerPinLesson() {
     for (int strip = 1; strip <= 2; ++strip)
         if (const size_t lit = machine().litPinsOf(strip).size(); lit > 0 && lit < table::pinsPerStrip)
-            return Estatica._tutorial->tutorialPines(strip);
+            return Estatica._lessons->tutorialPines(strip);
 }
 
 } // namespace

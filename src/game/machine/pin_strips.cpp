@@ -7,9 +7,9 @@
 #include "game/machine/challenge_count.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
-#include "game/tutorial/tutorial.h"
 #include "platform/preferences.h"
 
 namespace brinkfall {
@@ -114,7 +114,7 @@ void MachinePinStrips::AparecerPinLighter() {
 void MachinePinStrips::PinLighterBoost() {
     b_enablePinTouch = true;
     DrawPinCircles();
-    Estatica._tutorial->pinLighter_tutorial(franja1Pins, franja2Pins);
+    Estatica._lessons->pinLighter_tutorial(franja1Pins, franja2Pins);
 }
 
 void MachinePinStrips::DrawPinCircles() {

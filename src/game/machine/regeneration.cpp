@@ -73,7 +73,7 @@ void openWelcomeBack(int gain) {
 
 void remind(Reminder reminder, double inSeconds) {
     const TituloTexto& text = Estatica.titulosMensajesOffline[indexOf(reminder)];
-    machine().notifications->SendNotification({.title = std::string(text.titulo),
+    Estatica._notifications->SendNotification({.title = std::string(text.titulo),
                                                .body = std::string(text.texto),
                                                .deliveryTime = nowMillis() + std::int64_t(inSeconds * 1000)});
 }
@@ -146,7 +146,7 @@ void MachineRegeneration::leaveBackground() {
     if (challengeIsUnlocked())
         machine().StartChallengeTimer(false);
     machine().CheckDynamicLink(false);
-    notifications->IntentaMatarNotificacion();
+    Estatica._notifications->IntentaMatarNotificacion();
     machine().SetCronometroGarra(false);
 }
 

@@ -2,8 +2,6 @@
 
 namespace brinkfall {
 
-class NotificationSystem;
-
 /// Counters refill by themselves up to a limit, during play and while the player is away.
 struct MachineRegeneration {
     /// From now on, adds a Counter every so many seconds.
@@ -16,8 +14,6 @@ struct MachineRegeneration {
     void leaveBackground();
     /// Schedules the reminders.
     void CalcularNotificacionTiempoOffline() const;
-
-    NotificationSystem* notifications = nullptr;
 
 private:
     void countSecond();

@@ -1,6 +1,5 @@
 #include "game/machine/scoring.h"
 
-#include "game/analytics/event_params.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/charms/charms.h"
@@ -190,7 +189,7 @@ void MachineScoring::ActivarBigTip() {
     _Bigtip.DropEvent();
     canvas().AddPoolAnimacion(Toast::BigTipEvent);
     machine().AgregarProgresoAchievement(Tipos_trofeos::Big_Tipper, 1);
-    Estatica.CreaFirebaseEvento({{"Type", "BigTip"}, params::score(), params::totalXp()}, events::happyPoint);
+    _Firebaseevento.Evento(events::happyPoint, "BigTip");
 }
 
 void MachineScoring::ActivarTipColect() {

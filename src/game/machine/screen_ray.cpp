@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/cabinet_view.h"
 #include "game/machine/drop.h"
@@ -15,6 +14,7 @@
 #include "game/offers/pop_on_offer.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/piggy_banks/piggy_bank_panel.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 

@@ -12,9 +12,9 @@
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/piggy_banks/hammers.h"
+#include "game/state/lesson_cues.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
-#include "game/tutorial/tutorial.h"
 
 namespace brinkfall {
 namespace {
@@ -115,10 +115,15 @@ void Drop::pourCounters(int count, CounterDrop reason) {
     _Sound.PlayOneShot(Sound::CoinShower);
 }
 
-void Drop::SoltarSilverCoinEnCanaleta(int cantidad) {
+void Drop::SoltarSilverCoinEnCanaleta(int cantidad, std::function<void(int)> afterBatch) {
     // More than a pool's worth would only hold up the queue.
     for (int left = std::min(cantidad, PiecePool::largest); left > 0; left -= silverRainBatch)
-        DropGOControl([this, left] { pourCounters(std::min(left, silverRainBatch), CounterDrop::SilverRain); });
+        DropGOControl([this, left, afterBatch] {
+            const int batch = std::min(left, silverRainBatch);
+            pourCounters(batch, CounterDrop::SilverRain);
+            if (afterBatch)
+                afterBatch(batch);
+        });
 }
 
 void Drop::SoltarSpecialCounter(const LevelUpTable& row, bool b_withRandom, std::optional<Vec3> specialPosition) {
@@ -157,7 +162,7 @@ void Drop::SoltarCharm(CharmColor color) {
     if (!dropCharm(rng().pick(families).id, color))
         return;
     _Sound.PlayOneShot(Sound::CharmDrop);
-    Estatica._tutorial->tutorialFirstCharm();
+    Estatica._lessons->tutorialFirstCharm();
 }
 
 void Drop::SoltarCharmNoGUI(int id, CharmColor color, std::optional<Vec3> correctPosition) {

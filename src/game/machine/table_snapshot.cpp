@@ -15,6 +15,8 @@ namespace brinkfall {
 namespace {
 
 constexpr size_t fieldCount = 8;
+/// Enough to see what went wrong; a damaged snapshot can hold a great many records.
+constexpr int recordsWarnedOf = 5;
 /// No two real pieces have their centres this close.
 constexpr float sameSpot = 0.03f;
 
@@ -71,12 +73,14 @@ PieceRecord recordOf(const CoinScript& piece) {
 
 /// Tells whether its pool still held a piece.
 bool restore(const PieceRecord& record) {
+    // A pool that a remote value made smaller than the saved table grows back to its built-in size, which holds any
+    // real table; a damaged one may hold a great many pieces in one spot.
+    if (!_Pool.hasFree(record.kind) && !_Pool.grow(record.kind, PiecePool().sizeOf(record.kind)))
+        return false;
     const bool isTaken = std::ranges::any_of(_Pool.ingameCoins, [&](const CoinScript* other) {
         return glm::distance(other->position(), record.position) < sameSpot;
     });
     CoinScript* piece = _Pool.GetFreeCoin(record.kind);
-    if (!piece)
-        return false;
     if (piece->charm()) {
         piece->charmActivado = record.value;
         piece->charmColor = record.color;
@@ -117,14 +121,6 @@ void PieceRecord::appendTo(std::string& text) const {
                     angles.y, angles.z, velocity.x, velocity.y, velocity.z, flagText(shaked), flagText(sounded));
 }
 
-bool PieceRecord::isInTransit() const {
-    const float x = position.x, y = position.y, z = position.z;
-    const bool fallsToThePlate = kind == PieceKind::Counter && y > 1.7f && z < 0.9f;
-    const bool isByAWall = (x > 6.2f || x < 4.789f) && y > 1.39f && y < 2.1f && z > -1.178f && z < 1.7f;
-    const bool isOnTheBoard = y > 2.2f && z < 0.2f;
-    return fallsToThePlate || isByAWall || isOnTheBoard;
-}
-
 void MachineTable::SaveGamePhysics() {
     std::string snapshot;
     for (const CoinScript* piece : _Pool.ingameCoins)
@@ -142,13 +138,16 @@ void MachineTable::rebuildTable() {
     if (!snapshot)
         return;
     logDebug("DEBUGZ - CHARMS PHYSICS {}", *snapshot);
+    int unusable = 0;
+    // A piece that was on its way in, a prize or a Counter in the slot, comes back where it was and falls again.
     for (const std::string_view text : split(*snapshot, ';')) {
         const auto record = PieceRecord::parse(text);
-        if (record && record->isInTransit())
-            continue;
-        if (!record || !isInCabinet(record->position) || !restore(*record))
+        if ((!record || !isInCabinet(record->position) || !restore(*record)) && ++unusable <= recordsWarnedOf)
             warnOfBadValue(keys::tableSnapshot, text);
     }
+    if (unusable > recordsWarnedOf)
+        logWarning("The saved \"{}\" holds {} more records that cannot be used", keys::tableSnapshot,
+                   unusable - recordsWarnedOf);
 }
 
 } // namespace brinkfall

@@ -14,8 +14,6 @@ struct PieceRecord {
     /// None if a field is missing, or holds what no piece can be.
     static std::optional<PieceRecord> parse(std::string_view text);
     void appendTo(std::string& text) const;
-    /// Whether it was caught in the slot or against a side wall, where it is not put back.
-    bool isInTransit() const;
 
     PieceKind kind = PieceKind::Counter;
     int value = 0; ///< A charm's family id, a special counter's kind or a hammer's colour.

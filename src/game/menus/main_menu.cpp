@@ -3,7 +3,7 @@
 #include "engine/ui/widget.h"
 #include "game/audio/sound_player.h"
 #include "game/machine/machine_script.h"
-#include "game/tutorial/tutorial.h"
+#include "game/state/lesson_cues.h"
 
 namespace brinkfall {
 namespace {
@@ -72,8 +72,8 @@ void MainMenu::PrenderFlecha(MenuArrow arrow) {
 
 void MainMenu::ResaltaBoton(MenuHighlight kind) {
     TapadoresMainMenu(true);
-    Estatica._tutorial->objetoTutorial3D->active = true;
-    Estatica._tutorial->tapadorALL->active = true;
+    Estatica._lessons->objetoTutorial3D->active = true;
+    Estatica._lessons->tapadorALL->active = true;
     switch (kind) {
     case MenuHighlight::Booster: return singleOut(csc->boosterInvertoryButton);
     case MenuHighlight::Charm: return singleOut(csc->menuCollectionButton);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/flow/panel_flows.h"
 #include "game/kit/tarvo_mono.h"
+#include "game/state/panel_flows.h"
 
 namespace brinkfall {
 

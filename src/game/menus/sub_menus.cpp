@@ -5,7 +5,7 @@
 #include "game/cards/cards.h"
 #include "game/challenge/challenge.h"
 #include "game/machine/machine_script.h"
-#include "game/trophies/achievements.h"
+#include "game/state/kinds.h"
 
 #include <fmt/core.h>
 

@@ -2,7 +2,6 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/analytics/event_params.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
@@ -56,9 +55,7 @@ bool isWelcome(Offer offer) {
 void reportSelection(Offer offer, std::string_view moment) {
     const std::string text =
         fmt::format("when the {} is selected ({} purchase actually made) ", termsOf(offer).analyticsName, moment);
-    Estatica.CreaFirebaseEvento(
-        {{"ContentType", "IapPack"}, params::description(text), params::score(), params::totalXp()},
-        events::selectContent);
+    _Firebaseevento.EventoSelectPack(text);
 }
 
 void slideIn(Button& back) {
@@ -120,8 +117,7 @@ void CanvasOffers::OpenWelcomeOffer2() {
 
 void CanvasOffers::openWelcome(Offer offer, std::string_view name, std::string_view id) {
     showOffer(offer);
-    Estatica.CreaFirebaseEvento({params::itemName(name), {"ItemId", std::string(id)}, {"ItemCategory", "WelcomeOffer"}},
-                                events::presentOffer);
+    _Firebaseevento.EventoWelcomeOffer(name, id);
     if (!Estatica.GetProductByID(productOf(offer)))
         jobs().repeat(
             pricePollSeconds, pricePollSeconds, Jobs::forever, [this, offer] { pollPrice(offer); }, pricePollTag);

@@ -6,7 +6,6 @@
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/cards/cards.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/presentations.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/badges.h"
@@ -15,6 +14,7 @@
 #include "game/piggy_banks/hammers.h"
 #include "game/piggy_banks/piggy_prizes.h"
 #include "game/state/bank.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 
 #include <algorithm>

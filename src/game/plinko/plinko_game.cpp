@@ -1,7 +1,6 @@
 #include "game/plinko/plinko_game.h"
 
-#include "game/analytics/event_names.h"
-#include "game/analytics/event_params.h"
+#include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
 #include "game/kit/format.h"
@@ -206,10 +205,8 @@ void PlinkoSystem::pay(int bucket) {
     const BankView& to = tips ? overlay().bar.banks.tips : overlay().bar.banks.counters;
     fly.EfectoCoinsCanvas(value, fly.SwitchToRectTransform(from, *fly.coinsCanvas) + flightStarts[size_t(bucket)],
                           prizeLanding(to), tips ? fly.tipNormalMaterial : fly.coinNormalMaterial);
-    Estatica.CreaFirebaseEvento({params::currency(tips ? "TIP" : currency_names::counter), params::value(value),
-                                 params::description("when a player earns Tips or Counters PLINKO MINIGAME"),
-                                 params::score(), params::totalXp()},
-                                events::earnVirtualCurrency);
+    _Firebaseevento.EventoEarnInGame(tips ? currency_names::tipInGames : currency_names::counter, value,
+                                     "when a player earns Tips or Counters PLINKO MINIGAME");
     addSaturating(tips ? sumaGanadoTips : sumaGanadoCounter, value);
 }
 
@@ -270,6 +267,7 @@ void PlinkoSystem::payAgain() const {
             message.setText(line++, "+" + withThousands(sum));
     machine().AddCounters(sumaGanadoCounter);
     machine().AddTips(sumaGanadoTips);
+    machine().SaveGame();
     message.root->animation.play();
     _Sound.PlayOneShot(Sound::Chime);
 }

@@ -3,10 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "game/hud/canvas_controller.h"
-#include "game/machine/machine_script.h"
 #include "game/prompts/rating.h"
 #include "game/prompts/rating_view.h"
 #include "game/state/parsing.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 #include "game/tutorial/tutorial.h"
@@ -21,7 +21,7 @@ constexpr float pollInterval = 0.02f;
 bool screenIsBusy() {
     return Estatica.b_OtherGameSpecialCounterActived || Estatica.b_OtherGameActionActived || Estatica.enTutorial ||
            Estatica._tutorial->enTutorial || Estatica._tutorial->holdsScreen() || Estatica.b_pauseDeLevelUp ||
-           Estatica.pause_physics || _Vostrel.PopUpVostrel->active || !machine().panelesCerrados();
+           Estatica.pause_physics || _Vostrel.PopUpVostrel->active || !play().panelesCerrados();
 }
 
 void askWhenFree(float delay, std::string_view delayTag, std::string_view waitTag, void (*ask)()) {
@@ -40,16 +40,16 @@ void askForRating() {
     if (prefs().getInt(QV::Prefs::RATED) == 1)
         return;
     logDebug("ejecute el rater rq {}", Estatica.pause_physics);
-    machine().PauseGame();
+    play().PauseGame();
     _Vostrel.IncreaseEventCount();
 }
 
 void askToShare() {
-    machine().ResumeGame();
+    play().ResumeGame();
     if (prefs().getInt(alreadySharedKey) == 1)
         return;
     logDebug("ejecute el share rq {}", Estatica.pause_physics);
-    machine().PauseGame();
+    play().PauseGame();
     canvas().OpenShare();
 }
 

@@ -1,7 +1,7 @@
 #include "game/prompts/notification_system.h"
 
 #include "engine/core/log.h"
-#include "game/machine/machine_script.h"
+#include "game/state/estatica.h"
 #include "game/state/services.h"
 #include "platform/platform.h"
 
@@ -14,7 +14,7 @@ constexpr float firstClearingDelay = 0.3f;
 } // namespace
 
 NotificationSystem::NotificationSystem() : manager(*platform().notifications) {
-    machine().notifications = this;
+    Estatica._notifications = this;
     manager.initialise({{defaultChannel, "Default Game Channel", "Generic notifications"},
                         {"news_channel2", "News Channel", "News feed notifications"},
                         {"reminder_channel1", "Reminder Channel", "Reminder notifications"}});

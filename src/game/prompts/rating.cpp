@@ -1,9 +1,9 @@
 #include "game/prompts/rating.h"
 
 #include "engine/core/numbers.h"
-#include "game/machine/machine_script.h"
 #include "game/prompts/rating_view.h"
 #include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "platform/platform.h"
@@ -101,19 +101,19 @@ void Vostrel::CheckConditions() {
 
 void Vostrel::IncreaseEventCount() {
     if (!live)
-        return machine().ResumeGame();
+        return play().ResumeGame();
     countEvents(1);
     if (eventCount % customEventCount != 0 || !rightSession)
-        return machine().ResumeGame();
+        return play().ResumeGame();
     if (!requireInternetConnection)
         return Show();
     if (isCoolingDown())
-        return machine().ResumeGame();
+        return play().ResumeGame();
     IsNetworkAvailable([this](bool available) {
         if (available)
             return Show();
         countEvents(-1);
-        machine().ResumeGame();
+        play().ResumeGame();
     });
 }
 
@@ -132,7 +132,7 @@ bool Vostrel::isCoolingDown() const {
 
 void Vostrel::Show() {
     if (!live || prefs().getInt(Prefs::RATED) == 1)
-        machine().ResumeGame();
+        play().ResumeGame();
     else
         SpawnVostrel();
 }
@@ -143,12 +143,12 @@ void Vostrel::SpawnVostrel() {
 }
 
 void Vostrel::Enjoy() {
-    machine().ResumeGame();
+    play().ResumeGame();
     PopUpVostrel->questionRate->active = false;
     PopUpVostrel->PopUpRate->active = true;
     jobs().after(ratePagePauseDelay, [this] {
         if (PopUpVostrel->PopUpRate->active)
-            machine().PauseGame();
+            play().PauseGame();
     });
 }
 
@@ -156,7 +156,7 @@ void Vostrel::NoEnjoy() {
     postpone();
     if (!toEmail.empty())
         platform().links->open(feedbackLink());
-    machine().ResumeGame();
+    play().ResumeGame();
 }
 
 void Vostrel::Rate() {
@@ -165,13 +165,13 @@ void Vostrel::Rate() {
         platform().links->open(page);
     else
         PopUpVostrel->thank();
-    machine().ResumeGame();
+    play().ResumeGame();
     live = false;
 }
 
 void Vostrel::Later() {
     postpone();
-    machine().ResumeGame();
+    play().ResumeGame();
 }
 
 // Whoever writes has said no before seeing the stars.

@@ -2,8 +2,8 @@
 
 #include "game/audio/sound_player.h"
 #include "game/kit/kit.h"
-#include "game/machine/machine_script.h"
 #include "game/state/estatica.h"
+#include "game/state/play_control.h"
 
 #include <fmt/core.h>
 
@@ -132,7 +132,7 @@ void VostrelUI::Later() {
 
 void VostrelUI::MatarQuestionPopUp() {
     hide(*questionRate);
-    machine().ResumeGame();
+    play().ResumeGame();
 }
 
 void VostrelUI::Stars(int count) {

@@ -1,24 +1,17 @@
 #include "game/prompts/share_panel.h"
 
-#include "game/analytics/event_params.h"
+#include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/kit/kit.h"
-#include "game/machine/machine_script.h"
 #include "game/prompts/notice_dialog.h"
 #include "game/prompts/rating.h"
 #include "game/prompts/rating_view.h"
 #include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "platform/platform.h"
 
 namespace brinkfall {
-namespace {
-
-void report(std::string_view event) {
-    Estatica.CreaFirebaseEvento({params::levelNumber(), params::score(), params::totalXp()}, event);
-}
-
-} // namespace
 
 void CanvasPrompts::buildPrompts() {
     buildSharePopUp();
@@ -62,7 +55,7 @@ void CanvasPrompts::buildSharePopUp() {
 
 void CanvasPrompts::OpenShare() {
     sharePopUp->active = true;
-    report("ShowShare");
+    _Firebaseevento.EventoShowShare();
 }
 
 void CanvasPrompts::DoShare() {
@@ -73,12 +66,12 @@ void CanvasPrompts::DoShare() {
                              .picture = fotoShare,
                              .fileName = "sharedimg.png"});
     prefs().setInt(alreadySharedKey, 1);
-    report("SelectShare");
+    _Firebaseevento.EventoSelectShare();
 }
 
 void CanvasPrompts::closeShare() {
     if (std::exchange(sharePopUp->active, false))
-        machine().ResumeGame();
+        play().ResumeGame();
 }
 
 } // namespace brinkfall

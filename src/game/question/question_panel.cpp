@@ -1,8 +1,7 @@
 #include "game/question/question_panel.h"
 
 #include "engine/core/log.h"
-#include "game/analytics/event_names.h"
-#include "game/analytics/event_params.h"
+#include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
@@ -27,9 +26,7 @@ std::array<QuestionGUI, answerCount> shuffledAnswers(const Question& question) {
 }
 
 void reportEarned(int tips) {
-    Estatica.CreaFirebaseEvento({params::currency("TIP"), params::value(tips),
-                                 params::description("player wins tips in QOTD"), params::score(), params::totalXp()},
-                                events::earnVirtualCurrency);
+    _Firebaseevento.EventoEarnInGame(currency_names::tipInGames, tips, "player wins tips in QOTD");
 }
 
 } // namespace
@@ -156,7 +153,7 @@ void CanvasQuestion::CloseQuestionGUI_FINAL() {
         machine().SaveGame();
         questionPanel->active = false;
         _Sound.PlayMusic(Music::Machine);
-        canvas().noSonarClick = false;
+        Estatica.noSonarClick = false;
         Estatica.b_OtherGameSpecialCounterActived = false;
         machine().ResumeGame();
         canvas().HabilitarPoolAnimation();

@@ -24,8 +24,8 @@ constexpr std::array<StoredSetting, settingCount> storedSettings{{
     {Setting::Sound, keys::soundOn, 1},
     {Setting::Music, keys::musicOn, 1},
     {Setting::Vibration, keys::vibrationOn, 1},
-    {Setting::SmoothGraphics, "SmoothGraphicsOn", 0},
-    {Setting::Shadows, "ShadowsOn", 1},
+    {Setting::SmoothGraphics, keys::smoothGraphicsOn, 0},
+    {Setting::Shadows, keys::shadowsOn, 1},
 }};
 
 std::string_view keyOf(Setting setting) {

@@ -39,8 +39,7 @@ SettingSwitch addSwitch(Widget& parent, size_t row) {
 
     const Place place = Place::right(-122, 0, Toggle::usualSize.x, Toggle::usualSize.y);
     const std::string name = look.name;
-    return {&cell.add<Toggle>(place, name + "Image"), &cell.add<Button>(place, name + "On"),
-            &cell.add<Button>(place, name + "Off")};
+    return {&cell.add<Toggle>(place), &cell.add<Button>(place, name + "On"), &cell.add<Button>(place, name + "Off")};
 }
 
 Dialog addMessageDialog(std::string title, Picture icon, std::string message, Hue hue) {

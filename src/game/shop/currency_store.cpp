@@ -3,15 +3,15 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "game/analytics/event_params.h"
 #include "game/analytics/events.h"
 #include "game/kit/format.h"
-#include "game/machine/machine_script.h"
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
 #include "game/shop/shop_panel.h"
 #include "game/shop/store_tables.h"
 #include "game/state/bank.h"
+#include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/state/tuning.h"
 
 namespace brinkfall {
@@ -86,7 +86,7 @@ void CanvasCurrencyStore::ComprarCurrency(size_t row) {
             // Its announcement is its grant.
             showPurchasePanel(purchase.restored ? PurchaseNews::Restored : PurchaseNews::Complete,
                               [purchase, announce] { purchases().deliver(purchase, announce); });
-            Estatica.CreaFirebaseEvento({params::description("Buy removeAds")}, "buy_removeAds");
+            _Firebaseevento.EventoBuyRemoveAds();
         } else {
             showPurchasePanel(PurchaseNews::Complete, announce);
             purchases().deliver(purchase, [this, row] { creditCurrency(row); });
@@ -98,11 +98,11 @@ void CanvasCurrencyStore::creditCurrency(size_t row) {
     const CurrencyRow bought = currencyRow(row);
     addSaturating(Estatica.ofertasCompradasTotal, 1);
     if (bought.gain != Gain::Counters) {
-        machine().AddTips(bought.tips);
+        play().AddTips(bought.tips);
         _Firebaseevento.EventoEarn(currency_names::tip, bought.tips, "Buy Currency Tip");
     }
     if (bought.gain != Gain::Tips) {
-        machine().AddCounters(bought.counters);
+        play().AddCounters(bought.counters);
         _Firebaseevento.EventoEarn(currency_names::counter, bought.counters, "Buy Currency Counter");
     }
 }

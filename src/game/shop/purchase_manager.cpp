@@ -3,10 +3,11 @@
 #include "engine/core/log.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
-#include "game/machine/machine_script.h"
 #include "game/shop/products.h"
 #include "game/shop/shop_panel.h"
 #include "game/shop/store_tables.h"
+#include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "platform/platform.h"
 
@@ -81,7 +82,7 @@ bool MyIAPManager::owns(std::string_view productId) const {
 }
 
 void MyIAPManager::ComprarItem(std::string_view productId, Callback done) {
-    machine().PauseGame();
+    play().PauseGame();
     BuyProductID(productId, std::move(done));
 }
 
@@ -103,7 +104,7 @@ void MyIAPManager::deliver(const Purchase& purchase, const Action& grant) {
         logDebug("Granted order {}", id);
         if (!purchase.restored)
             prefs().setInt(orderKey(id), 1);
-        machine().SaveGame();
+        play().SaveGame();
     }
     if (prefs().commitAndSync() && !purchase.restored)
         m_StoreController->confirm(id);

@@ -1,8 +1,8 @@
 #include "game/analytics/events.h"
-#include "game/flow/panel_flows.h"
 #include "game/shop/currency_store.h"
 #include "game/shop/shop_panel.h"
 #include "game/state/estatica.h"
+#include "game/state/panel_flows.h"
 
 namespace brinkfall {
 namespace {

@@ -3,17 +3,18 @@
 #include "engine/core/log.h"
 #include "game/audio/sound_player.h"
 #include "game/boosters/booster_inventory.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
 #include "game/kit/format.h"
 #include "game/kit/piece_pictures.h"
-#include "game/machine/machine_script.h"
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/store_tables.h"
 #include "game/shop/wallet.h"
+#include "game/state/estatica.h"
+#include "game/state/panel_flows.h"
+#include "game/state/play_control.h"
 
 namespace brinkfall {
 namespace {
@@ -153,7 +154,7 @@ void ShopPanel::buyBoosters(size_t row) {
     const auto bought = [&] {
         _Sound.SonidoClickBoton();
         _Booster.AddBoooster(item.tipo, item.cantidad, price);
-        machine().SaveGame();
+        play().SaveGame();
         celebrate(boosterPicture(item.tipo), times(item.cantidad));
     };
     const auto refused = [this] {

@@ -2,9 +2,10 @@
 
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
-#include "game/machine/machine_script.h"
 #include "game/shop/purchase_manager.h"
 #include "game/state/bank.h"
+#include "game/state/estatica.h"
+#include "game/state/play_control.h"
 
 namespace brinkfall {
 
@@ -42,11 +43,11 @@ void Wallet::CheckCurrency(int amount, std::function<void(bool)> answer) const {
 }
 
 void Wallet::AddTips(int amount) const {
-    machine().AddTips(amount);
+    play().AddTips(amount);
 }
 
 void Wallet::AddCounters(int amount) const {
-    machine().AddCounters(amount);
+    play().AddCounters(amount);
 }
 
 } // namespace brinkfall

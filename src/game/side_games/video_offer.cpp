@@ -6,8 +6,8 @@
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
 #include "game/kit/kit.h"
+#include "game/state/estatica.h"
 #include "game/state/services.h"
-#include "game/wheels/wheel_prizes.h"
 
 namespace brinkfall {
 namespace {
@@ -43,7 +43,7 @@ bool VideoOffer::isDue(int watched, int limit) {
         Estatica._adScript->_hyperBidManager.retryVideoNow();
         return false;
     }
-    return watched < limit && Estatica.videosVistosSpinnerHoy < _Spinner.videoVistoSpinnerLimite;
+    return watched < limit && Estatica.videosVistosSpinnerHoy < Estatica.videoVistoSpinnerLimite;
 }
 
 void VideoOffer::open(Action earned, Action refused) {

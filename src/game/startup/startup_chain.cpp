@@ -15,6 +15,7 @@
 #include "game/menus/main_menu.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/question/textos.h"
+#include "game/side_games/prizes_owed.h"
 #include "game/state/calendar.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
@@ -88,7 +89,7 @@ void powerOn() {
     _Firebaseevento.Evento("Flow_33_ext1");
     _Sound.PlayOneShot(Sound::PowerOn);
     _Firebaseevento.Evento("Flow_33_ext2");
-    canvas().noSonarClick = false;
+    Estatica.noSonarClick = false;
     _Firebaseevento.Evento("Flow_33_ext3");
 }
 
@@ -103,6 +104,7 @@ void beginPlay() {
 
 void payHeldPrizes() {
     machine().PremiosSpinnerInicio();
+    _PrizesOwed.payAtStart();
     _Firebaseevento.Evento("Flow_36");
 }
 

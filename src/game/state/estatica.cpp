@@ -1,7 +1,5 @@
 #include "game/state/estatica.h"
 
-#include "game/levels/level_rewards.h"
-#include "game/machine/machine_script.h"
 #include "game/state/weighted_rows.h"
 #include "platform/clock.h"
 
@@ -29,18 +27,6 @@ int GlobalState::Round(int value, int step) {
 
 float GlobalState::GetSumArray(std::span<const float> weights, int index) {
     return std::accumulate(weights.begin(), weights.begin() + index + 1, 0.f);
-}
-
-int GlobalState::SumPosibility(int index, std::span<const LevelUpTable> rows) {
-    return runningWeight(index, rows);
-}
-
-CanvasController& canvas() {
-    return machine().canvas;
-}
-
-int levelIndex() {
-    return machine().actualLevel.lvl;
 }
 
 } // namespace brinkfall

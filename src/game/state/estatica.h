@@ -2,9 +2,9 @@
 
 #include "engine/core/action.h"
 #include "engine/core/random.h"
-#include "game/analytics/sink.h"
 #include "game/state/gates.h"
 #include "game/state/progress.h"
+#include "game/state/sink.h"
 #include "game/state/texts.h"
 
 #include <cstdint>
@@ -14,11 +14,15 @@ namespace brinkfall {
 
 class AdScript;
 class HyperBidEvents;
+class LessonCues;
+class PlayControl;
 class MyIAPManager;
+class NotificationSystem;
 class RemoteConfig;
 class Tutorial_Manager;
 struct CanvasController;
 struct LevelUpTable;
+struct MachineAudio;
 struct LocalTime;
 struct MachineScript;
 struct Product;
@@ -26,7 +30,11 @@ struct Product;
 /// The scene's components, each of which fills its slot when it is built.
 struct SceneSlots {
     MachineScript* _machine = nullptr;
+    PlayControl* _play = nullptr; ///< The same, as the features see it.
     Tutorial_Manager* _tutorial = nullptr;
+    LessonCues* _lessons = nullptr; ///< The same, as the rest of play sees it.
+    MachineAudio* _audio = nullptr; ///< The machine's share of the sound.
+    NotificationSystem* _notifications = nullptr;
     MyIAPManager* _purchases = nullptr;
     AdScript* _adScript = nullptr;
     HyperBidEvents* _hyperBidEvents = nullptr;
@@ -46,7 +54,8 @@ struct AdState {
     int adInteresShowTimes = 2; ///< Alternates the idle interstitials with the sales.
     std::string locationAD;     ///< Where the current rewarded video was asked for.
     int rewarded_video_perDay_cont = 0;
-    int videosVistosSpinnerHoy = 0; ///< Videos watched today for the spinner and plinko.
+    int videosVistosSpinnerHoy = 0;   ///< Videos watched today for the spinner and plinko...
+    int videoVistoSpinnerLimite = 99; ///< ...and how many they may be.
 
     bool GDPR_USE = false; ///< Consent is required here.
     bool personalizedAds = true;
@@ -101,8 +110,7 @@ struct FixedTuning {
 
     float _SHAKE_RADIUS_MIN = 51;
     float _SHAKE_RADIUS_MAX = 51;
-    int _CHARM_SHAKE_LEVEL = 1;        ///< How hard a landing charm shakes the table.
-    int _PIN_LIGHTS_GO_OUT_AFTER = 30; ///< What the tutorial says.
+    int _CHARM_SHAKE_LEVEL = 1; ///< How hard a landing charm shakes the table.
     // The weights of the charm colours on the two pin strips.
     std::array<float, charmColorCount> _PROB_COLORS_FRANJA1{31, 31, 7, 31};
     std::array<float, charmColorCount> _PROB_COLORS_FRANJA2{31, 7, 31, 31};
@@ -152,11 +160,16 @@ inline GlobalState Estatica;
 inline MachineScript& machine() {
     return *Estatica._machine;
 }
+inline PlayControl& play() {
+    return *Estatica._play;
+}
 inline MyIAPManager& purchases() {
     return *Estatica._purchases;
 }
 CanvasController& canvas();
 /// The player's level, counted from 0.
 int levelIndex();
+/// The experience of the player's row in the level table.
+int levelExperience();
 
 } // namespace brinkfall

@@ -22,6 +22,7 @@ struct StartupGates {
 /// What holds the screen or the machine.
 struct PlayGates {
     bool b_CanClick = true;     ///< The glass and the game screen's buttons take input.
+    bool noSonarClick = true;   ///< Silences the click of buttons.
     bool pause_physics = false; ///< Set by PauseGame, cleared by ResumeGame.
 
     bool b_OtherGameSpecialCounterActived = false; ///< A side game, a wheel or a trophy presentation runs.
@@ -35,6 +36,7 @@ struct PlayGates {
     bool b_pauseGamePorGarraGame = false; ///< The claw.
     bool b_pauseGamePorChallenge = false;
     bool b_pauseGamePorLevelUpAchievement = false;
+    bool b_SubiendoLevelTrofeo = false; ///< A trophy's level-up is about to be presented.
     bool b_pauseDeLevelUp = false;
 
     bool b_EVENTOSUBIENDOLEVEL = false; ///< A level-up is under way, from its detection until its window closes.

@@ -71,6 +71,8 @@ enum class Tipos_trofeos {
     nulo,
 };
 inline constexpr int trophyCount = 10;
+/// The level index from which the trophies count.
+inline constexpr int trophyUnlockLevel = 11;
 template <>
 inline constexpr auto wireTexts<Tipos_trofeos> = texts("Counter_collector", "Big_Tipper", "Big_Spenders",
                                                        "Drop_Zone_completer", "Super_Spinner", "Silver_Surfer",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/bank.h"
+#include "game/state/kinds.h"
 
 #include <string>
 
@@ -62,6 +63,34 @@ struct Question {
         visit("a4", self.a4);
         visit("correctAnswer", self.correctAnswer);
         visit("tematica", self.tematica);
+    }
+};
+
+/// A task of the daily challenge, whose rules are in `challenge/`.
+struct TaskGUI {
+    int day = 0;        ///< From 1.
+    int taskNumber = 0; ///< From 1.
+    int cantidadNeed = 0;
+    TaskKind taskType{};
+    int costFastTrack = 0; ///< Tips to have it count as done.
+    int cantidadReward = 0;
+    TaskPrize rewardType{};
+    bool status = false; ///< Done.
+
+    bool operator==(const TaskGUI&) const = default;
+
+    /// How many the task needs today.
+    int GetCantidadNeed() const;
+
+    static void eachMember(auto& self, auto&& visit) {
+        visit("day", self.day);
+        visit("taskNumber", self.taskNumber);
+        visit("cantidadNeed", self.cantidadNeed);
+        visit("taskType", self.taskType);
+        visit("costFastTrack", self.costFastTrack);
+        visit("cantidadReward", self.cantidadReward);
+        visit("rewardType", self.rewardType);
+        visit("status", self.status);
     }
 };
 

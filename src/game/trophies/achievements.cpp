@@ -1,12 +1,16 @@
 #include "game/trophies/achievements.h"
 
+#include "art/icons.h"
+#include "art/trophies.h"
 #include "game/hud/canvas_controller.h"
-#include "game/machine/machine_script.h"
+#include "game/kit/theme.h"
 #include "game/menus/badges.h"
 #include "game/state/estatica.h"
 #include "game/state/parsing.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
+#include "game/trophies/trophy_progress.h"
 #include "platform/preferences.h"
 
 #include <cmath>
@@ -17,12 +21,35 @@ namespace {
 constexpr std::string_view queueKey = "achievementsTrofeos";
 constexpr std::string_view rewardKey = "achievementsRewardOwed";
 
-/// Each trophy's target is a multiple of its step.
-constexpr std::array<int, trophyCount> targetSteps{100, 5, 100, 1, 5, 10, 5, 10, 1, 10};
 /// A multiple of every step that leaves an int room for the rounding.
 constexpr double highestTarget = 2'000'000'000;
 
 } // namespace
+
+std::array<AchievementDescription, trophyCount> Achievements::trophyRows() {
+    using namespace art::icons;
+    const Medal rareCharm{art::trophies::rare_charm_collector, Hue::Purple};
+    const Medal charmSaver{art::trophies::charm_saver, Hue::Blue};
+    // clang-format off
+    return {{
+        {1, "Counter collector", "Tip xx Counters into the Win Zone", 2, 50, 100, 1.55f, Kind::Counter_collector, 100,
+         {counter_pile, Hue::Blue}},
+        {2, "Big Tipper", "See xx Big Tips", 5, 5, 10, 2, Kind::Big_Tipper, 5, {big_tip, Hue::Coral}},
+        {3, "Big Spenders", "Drop xx Counters into the Machine", 2, 200, 100, 1.2f, Kind::Big_Spenders, 100,
+         {counter, Hue::Green}},
+        {4, "Drop Zone completer", "Light all Drop Zone pins xx times", 10, 2, 10, 0.5f, Kind::Drop_Zone_completer, 1,
+         {plinko, Hue::Teal}},
+        {5, "Super Spinner", "Play xx Spinner games", 20, 5, 10, 0.8f, Kind::Super_Spinner, 5, {games, Hue::Purple}},
+        {6, "Silver Surfer", "Tip xx Silver Counters", 20, 10, 10, 1.5f, Kind::Silver_Surfer, 10,
+         {counter_silver, Hue::Blue}},
+        {7, "Rare Charm collector", "Collect xx Rare Charms", 5, 5, 10, 1, Kind::Rare_Charm_collector, 5, rareCharm},
+        {8, "Booster Surger", "Use xx Boosters", 10, 10, 100, 1, Kind::Booster_Surger, 10, {boosters, Hue::Teal}},
+        {9, "Charm Saver", "Save xx Charms from the gutter", 20, 2, 10, 0.5f, Kind::Charm_Saver, 1, charmSaver},
+        {10, "Butter Fingers", "Lose xx Charms into the gutter", 5, 10, 10, 1, Kind::Butter_Fingers, 10,
+         {hand, Hue::Pink}},
+    }};
+    // clang-format on
+}
 
 const AchievementDescription* TrophyProgress::GetAchievementDescriptionByID(int id) const {
     const auto& trophies = _Achievements._ACHIEVEMENT_DESCRIPTIONS;
@@ -45,7 +72,7 @@ int TrophyProgress::GetTresholdAchievement(int id) {
     if (!trophy || !status || trophy->threshold <= 0)
         return 0;
     const double exact = trophy->threshold * std::pow(double(status->level), double(trophy->powValue));
-    const int step = targetSteps[id - 1];
+    const int step = trophy->targetStep;
     return (int(std::fmin(exact, highestTarget)) + step / 2) / step * step;
 }
 
@@ -59,8 +86,8 @@ void Achievements::ReproducirCola() {
         return;
     underWay = colaDesbloqueo.front();
     colaDesbloqueo.erase(colaDesbloqueo.begin());
-    machine().b_SubiendoLevelTrofeo = true;
-    machine().SubirLevelAchievement(*underWay);
+    Estatica.b_SubiendoLevelTrofeo = true;
+    SubirLevelAchievement(*underWay);
     Save();
 }
 
@@ -79,7 +106,7 @@ void Achievements::raiseLevel(Kind kind) {
     status.exp = std::max(0, status.exp - Estatica.GetTresholdAchievement(id));
     addSaturating(status.level, 1);
     addSaturating(rewardOwed, Estatica.GetCompletitionReward(id));
-    machine().SaveGame();
+    play().SaveGame();
 
     underWay.reset();
     if (isDue(kind))

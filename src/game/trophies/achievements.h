@@ -1,15 +1,21 @@
 #pragma once
 
+#include "engine/core/picture.h"
 #include "game/state/kinds.h"
 
 #include <vector>
 
 namespace brinkfall {
 
-/// The level index from which the trophies count.
-inline constexpr int trophyUnlockLevel = 11;
+enum class Hue;
 
-/// A trophy. Its target at level n is about threshold * n ^ powValue.
+/// How a trophy looks: an emblem on coloured enamel.
+struct Medal {
+    Picture emblem;
+    Hue enamel;
+};
+
+/// A trophy. Its target at level n is about threshold * n ^ powValue, rounded to a multiple of `targetStep`.
 struct AchievementDescription {
     int id;
     std::string_view title;
@@ -19,6 +25,8 @@ struct AchievementDescription {
     int roundedLimit;
     float powValue;
     Tipos_trofeos tipoTrofeo;
+    int targetStep;
+    Medal medal;
 };
 
 struct Achievements {
@@ -49,18 +57,9 @@ struct Achievements {
     /// the two loses neither.
     int rewardOwed = 0;
 
-    std::array<AchievementDescription, trophyCount> _ACHIEVEMENT_DESCRIPTIONS{{
-        {1, "Counter collector", "Tip xx Counters into the Win Zone", 2, 50, 100, 1.55f, Kind::Counter_collector},
-        {2, "Big Tipper", "See xx Big Tips", 5, 5, 10, 2, Kind::Big_Tipper},
-        {3, "Big Spenders", "Drop xx Counters into the Machine", 2, 200, 100, 1.2f, Kind::Big_Spenders},
-        {4, "Drop Zone completer", "Light all Drop Zone pins xx times", 10, 2, 10, 0.5f, Kind::Drop_Zone_completer},
-        {5, "Super Spinner", "Play xx Spinner games", 20, 5, 10, 0.8f, Kind::Super_Spinner},
-        {6, "Silver Surfer", "Tip xx Silver Counters", 20, 10, 10, 1.5f, Kind::Silver_Surfer},
-        {7, "Rare Charm collector", "Collect xx Rare Charms", 5, 5, 10, 1, Kind::Rare_Charm_collector},
-        {8, "Booster Surger", "Use xx Boosters", 10, 10, 100, 1, Kind::Booster_Surger},
-        {9, "Charm Saver", "Save xx Charms from the gutter", 20, 2, 10, 0.5f, Kind::Charm_Saver},
-        {10, "Butter Fingers", "Lose xx Charms into the gutter", 5, 10, 10, 1, Kind::Butter_Fingers},
-    }};
+    /// The ten trophies in the order of their ids, from 1.
+    static std::array<AchievementDescription, trophyCount> trophyRows();
+    std::array<AchievementDescription, trophyCount> _ACHIEVEMENT_DESCRIPTIONS = trophyRows();
 };
 inline Achievements _Achievements;
 

@@ -1,15 +1,17 @@
 #include "game/trophies/trophy_level_up.h"
 
 #include "engine/ui/button.h"
+#include "game/audio/machine_audio.h"
 #include "game/audio/sound_player.h"
 #include "game/cards/cards.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
-#include "game/machine/machine_script.h"
 #include "game/state/estatica.h"
 #include "game/state/services.h"
 #include "game/trophies/achievements.h"
 #include "game/trophies/trophy_room_view.h"
+
+#include <fmt/core.h>
 
 namespace brinkfall {
 namespace {
@@ -38,11 +40,11 @@ struct LevelUpSteps {
 
     void fillBar() const {
         tweens().to(row().levelUpFill.fillAmount, 1, fillSeconds);
-        machine().soundSystem.playLooped(Sound::Roulette);
+        Estatica._audio->soundSystem.playLooped(Sound::Roulette);
     }
 
     void raiseLevel() const {
-        machine().soundSystem.stop();
+        Estatica._audio->soundSystem.stop();
         _Sound.PlayOneShot(Sound::RouletteStop);
         _Achievements.raiseLevel(kind);
         row().levelUpFill.active = false;
@@ -71,8 +73,9 @@ struct LevelUpSteps {
     void pay() const {
         room.carousel.efectoTapadorTrofeo.active = false;
         model().setLights(true);
-        _Animation.MensajePremioCountersTrofeo(_Achievements.takeReward());
-        canvas().mensajePremioTrofeosText->text.insert(0, "+");
+        const int reward = _Achievements.takeReward();
+        _Animation.MensajePremioCountersTrofeo(reward);
+        canvas().mensajePremioTrofeosText->text = fmt::format("+{}", reward);
     }
 
     void uncover() const {

@@ -2,16 +2,16 @@
 
 #include "engine/core/log.h"
 #include "game/hud/canvas_controller.h"
-#include "game/machine/machine_script.h"
 #include "game/menus/badges.h"
 #include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/trophies/achievements.h"
 
 namespace brinkfall {
 
 void MachineTrophies::AgregarProgresoAchievement(Tipos_trofeos kind, int amount) {
-    if (machine().actualLevel.lvl < trophyUnlockLevel || kind == Tipos_trofeos::nulo)
+    if (levelIndex() < trophyUnlockLevel || kind == Tipos_trofeos::nulo)
         return;
     const int id = _Achievements.describe(kind).id;
     AchievementStatus& status = *Estatica.GetAchievementStatus(id);
@@ -24,14 +24,14 @@ void MachineTrophies::AgregarProgresoAchievement(Tipos_trofeos kind, int amount)
     _Achievements.AddColaDesbloqueo(kind);
 }
 
-void MachineTrophies::SubirLevelAchievement(Tipos_trofeos kind) {
-    jobs().restart("TagRunAchivementLevelUp", 0, [this, kind] { ActivateLevelUpAchievement(kind); });
+void SubirLevelAchievement(Tipos_trofeos kind) {
+    jobs().restart("TagRunAchivementLevelUp", 0, [kind] { ActivateLevelUpAchievement(kind); });
 }
 
-void MachineTrophies::ActivateLevelUpAchievement(Tipos_trofeos kind) {
-    machine().PauseGame();
+void ActivateLevelUpAchievement(Tipos_trofeos kind) {
+    play().PauseGame();
     canvas().DetenerPoolAnimation();
-    b_SubiendoLevelTrofeo = false;
+    Estatica.b_SubiendoLevelTrofeo = false;
     Estatica.b_pauseGamePorLevelUpAchievement = true;
     Estatica.b_OtherGameSpecialCounterActived = true;
     canvas().OpenAchivementsEspecial(TrophyPresentation::LevelUp, kind);

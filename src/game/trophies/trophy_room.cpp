@@ -4,11 +4,11 @@
 #include "game/analytics/events.h"
 #include "game/hud/canvas_controller.h"
 #include "game/kit/tarvo_mono.h"
-#include "game/machine/machine_script.h"
 #include "game/menus/badges.h"
 #include "game/menus/main_menu.h"
 #include "game/side_games/launch.h"
 #include "game/state/estatica.h"
+#include "game/state/play_control.h"
 #include "game/trophies/achievements.h"
 #include "game/trophies/trophy_level_up.h"
 #include "game/trophies/trophy_room_view.h"
@@ -18,7 +18,7 @@ namespace brinkfall {
 namespace {
 
 void showRoom(TrophyRoomView& room) {
-    machine().PauseGame();
+    play().PauseGame();
     room.page.root.active = true;
     _Events.TrofeosPanelOpened();
     showSideGame(room.carousel.camera);
@@ -54,7 +54,7 @@ void CanvasTrophies::buildTrophyRoom() {
 }
 
 void CanvasTrophies::OpenAchivements() {
-    if (Estatica.b_OtherGameSpecialCounterActived || machine().b_SubiendoLevelTrofeo || !Estatica.b_CanClick ||
+    if (Estatica.b_OtherGameSpecialCounterActived || Estatica.b_SubiendoLevelTrofeo || !Estatica.b_CanClick ||
         Estatica._tutorial->booster_tapador->active)
         return;
     if (!_Achievements.colaDesbloqueo.empty())
@@ -80,7 +80,7 @@ void CanvasTrophies::CloseAchivements() {
     trophyRoom->carousel.settle();
     achivementsPanel->active = false;
     showMachine(trophyRoom->carousel.camera);
-    machine().ResumeGame();
+    play().ResumeGame();
     Estatica.b_OtherGameSpecialCounterActived = false;
     canvas().HabilitarPoolAnimation();
 }

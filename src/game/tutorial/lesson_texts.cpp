@@ -1,7 +1,7 @@
 #include "game/tutorial/lesson_texts.h"
 
 #include "game/levels/big_tip.h"
-#include "game/state/estatica.h"
+#include "game/state/tuning.h"
 
 #include <algorithm>
 
@@ -28,8 +28,9 @@ constexpr std::array<std::string_view, 2> textos[] = {
 std::string buscaString(std::string_view placeholder) {
     if (placeholder == "<BIGTIP_EVENT_NUMBER>")
         return std::to_string(_Bigtip._NUMBER_BIG_TIP);
+    // What the pins themselves obey, which a remote value may have changed.
     if (placeholder == "<_PIN_LIGHTS_GO_OUT_AFTER>")
-        return std::to_string(Estatica._PIN_LIGHTS_GO_OUT_AFTER);
+        return std::to_string(_Pinlighter._PIN_LIGHTS_GO_OUT_AFTER);
     return {};
 }
 

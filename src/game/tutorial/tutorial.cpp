@@ -51,6 +51,7 @@ const CoinScript* questionCounter() {
 
 Tutorial_Manager::Tutorial_Manager() : view_(std::make_unique<TutorialView>(*machine().mainCamera)) {
     Estatica._tutorial = _Tutorial.tutorial = this;
+    Estatica._lessons = this;
     objetoTutorial3D = view_->objetoTutorial3D;
     tapadorALL = view_->tapadorALL;
     level_tapador = _CanvasMainmenu.csc->level.tapador;

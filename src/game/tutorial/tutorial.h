@@ -2,6 +2,7 @@
 
 #include "engine/core/action.h"
 #include "game/kit/widgets_fwd.h"
+#include "game/state/lesson_cues.h"
 
 #include <memory>
 #include <optional>
@@ -18,7 +19,7 @@ struct TutorialView;
 
 /// Teaches a new player. The four opening phases follow one another. Each later one is shown once, the first time
 /// that its event happens after those, however often it is asked for.
-class Tutorial_Manager : Pinned {
+class Tutorial_Manager : public LessonCues, Pinned {
 public:
     /// The phases. Their numbers are stored.
     enum class fases_tutorial {
@@ -41,30 +42,25 @@ public:
 
     /// Starts or resumes the opening phases.
     void iniciarTutorial();
-    /// Shows the opening phase that is due, if it can be shown. If none is due, taps are allowed unless `keepLock`.
-    void posibleTutorial(bool keepLock);
+    void posibleTutorial(bool keepLock) override;
     void tutorialFinQOTD();     ///< The first question was answered rightly...
     void tutorialFinQOTDMalo(); ///< ...or wrongly.
     /// Forgets all progress, and begins again when the settings are closed.
     void reinicia();
 
-    // These two are skipped while the screen is busy, and may be asked for again...
-    void tutorialPines(int strip);
-    void pinLighter_tutorial(std::span<const PinScript> strip1, std::span<const PinScript> strip2);
-    // ...and these wait for it.
-    void tutorialFirstCharm();
-    void tutorialLevelUp();
+    void tutorialPines(int strip) override;
+    void pinLighter_tutorial(std::span<const PinScript> strip1, std::span<const PinScript> strip2) override;
+    void tutorialFirstCharm() override;
+    void tutorialLevelUp() override;
     void tutorialTipCharm();
 
     /// Turns the page of the message on screen, or closes it.
     void click_objeto_mensajes();
-    /// Switches off the highlight of a menu button.
-    void ApagaResalte();
+    void ApagaResalte() override;
     /// Unlocks a feature's button after the delay and, if asked, adds a handler that opens the feature.
     void CambiaBotonLock(LockedFeature feature, float delay, bool addHandler);
 
-    /// True from the moment that a lesson is on its way until it is closed. Nothing else may take the screen.
-    bool holdsScreen() const { return lesson_.has_value(); }
+    bool holdsScreen() const override { return lesson_.has_value(); }
     Phase getCurrentFase() const { return fase; }
     bool tutorialEstaCompleto() const { return tutorialCompleto; }
     /// Makes `fase` follow `indexTutorial`.
@@ -81,8 +77,6 @@ public:
     bool tutorialCompleto = false;
     float delayBotonRojo = 2; ///< Seconds until a message's button starts to beckon.
 
-    Widget* objetoTutorial3D = nullptr; ///< The shade and the marks over the machine.
-    Widget* tapadorALL = nullptr;       ///< Covers all that lies under the menus.
     // The main menu's covers. While one is on, what lies behind its button stays shut.
     Widget* level_tapador = nullptr;
     Widget* booster_tapador = nullptr;

@@ -98,7 +98,7 @@ void TutorialView::buildPinArrows(const Camera& camera) {
 }
 
 void TutorialView::buildDashedLine() {
-    constexpr Vec2 dash{24, 48};
+    static constexpr Vec2 dash{24, 48};
     Image& line = objectoTutorial2D->add<Image>(Place::centre(0, 0, dash.x, 0), art::tutorial::dash);
     line.tiles = true;
     const auto march = [this, &line](float time) {

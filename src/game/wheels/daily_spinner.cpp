@@ -1,12 +1,12 @@
 #include "engine/core/log.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/main_menu.h"
 #include "game/side_games/launch.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
 #include "game/wheels/wheel_panel_view.h"
@@ -56,10 +56,8 @@ void DailySpinner::AnimacionTerminoRuleta() const {
         machine().AddCounters(row.experiencia);
         machine().SaveGame();
         _Firebaseevento.Evento(events::earnVirtualCurrency, row.experiencia);
-    } else if (b_esFlujoInicio) {
-        csc->actionesGuardadasDailySpinnerGame.push_back([row] { queueTablePrize(row); });
     } else {
-        queueTablePrize(row);
+        winTablePrize(row, b_esFlujoInicio ? &csc->actionesGuardadasDailySpinnerGame : nullptr);
     }
     canvas().showWheelPrize(row, csc->animationTime);
 }

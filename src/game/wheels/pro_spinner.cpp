@@ -1,7 +1,6 @@
 #include "engine/core/log.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/hud/presentations.h"
 #include "game/kit/format.h"
@@ -9,6 +8,7 @@
 #include "game/menus/main_menu.h"
 #include "game/shop/wallet.h"
 #include "game/side_games/launch.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
 #include "game/wheels/wheel_panel_view.h"
@@ -172,17 +172,8 @@ void ProSpinnerSystem::SetAnimationPremio() {
     WheelRow step = row;
     if (onePerPiece)
         step.experiencia = 1;
-    for (int i = 0; i < (onePerPiece ? row.experiencia : 1); ++i) {
-        const auto drop = [step] {
-            if (step.prize == WheelPrize::Silver)
-                logDebug("ACTIONES guardadas PRO SPINNER {}", step.experiencia);
-            queueTablePrize(step);
-        };
-        if (_Prospinner.b_esFlujoInicio)
-            actionesGuardadasProSpinnerGame.push_back(drop);
-        else
-            drop();
-    }
+    for (int i = 0; i < (onePerPiece ? row.experiencia : 1); ++i)
+        winTablePrize(step, _Prospinner.b_esFlujoInicio ? &actionesGuardadasProSpinnerGame : nullptr);
 }
 
 void ProSpinnerSystem::onStop() {

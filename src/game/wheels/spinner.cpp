@@ -29,7 +29,7 @@ void Spinner::SetPremioRuleta() const {
 
 void Spinner::TerminaGiroRuleta() const {
     const WheelRow& row = machine().spinnerSystem->selectedEvent;
-    queueTablePrize(row);
+    winTablePrize(row);
     // It stands until the Tips fly.
     canvas().showWheelPrize(row, flightAfterLanding);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/action.h"
+
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace brinkfall {
 
@@ -47,7 +50,6 @@ struct Spinner : WheelDraw {
     /// Flies a prize of Tips to their bank.
     void TerminaGiroRuletaEfectoMonedas() const;
 
-    int videoVistoSpinnerLimite = 99; ///< Rewarded videos a day, here and at plinko.
     int cantidadAdsPorVerSpinner = 1; ///< Rewarded videos in one visit.
     int _N_SILVERCOIN_SPINNER = 2;    ///< The silver Counters of segment 0.
 
@@ -123,7 +125,10 @@ struct ProSpinner : WheelDraw {
 };
 inline ProSpinner _Prospinner;
 
-/// Puts a prize that falls on the table on the drop queue, one step for each piece or rain. Others are left alone.
-void queueTablePrize(const WheelRow& row);
+/// Puts a prize's pieces on the drop queue, one step for each piece or batch of a rain. Counters and Tips are left
+/// alone.
+void queueTablePieces(WheelPrize prize, int amount);
+/// Owes a prize that falls on the table until its pieces drop, and queues them: now, or when the `held` actions run.
+void winTablePrize(const WheelRow& row, std::vector<Action>* held = nullptr);
 
 } // namespace brinkfall

@@ -62,7 +62,18 @@ TEST_F(EventsTest, AKeyAlonePicksItsParametersInOrder) {
     EXPECT_EQ(send("Flow_removeADS True"), "Flow_removeADS True: Flow='Flow_removeADS True'");
 }
 
+/// Collects the keys that the catalogue does not know, in place of failing on them.
+struct UnknownKeys {
+    UnknownKeys() : kept(std::exchange(EventCatalogue::onUnknownKey, [](std::string_view key) { heard += key; })) {}
+    ~UnknownKeys() { EventCatalogue::onUnknownKey = kept; }
+    static std::string take() { return std::exchange(heard, {}); }
+
+    void (*kept)(std::string_view);
+    static inline std::string heard;
+};
+
 TEST_F(EventsTest, AKeyWithAnArgumentPicksItsEventAndAnUnknownOneSendsNothing) {
+    const UnknownKeys unknown;
     EXPECT_EQ(send("", "Shop"), "ScreenView: Screen='Shop' Counters=11 Tips=22 XP=44 Score=33");
     EXPECT_EQ(send("UnlockAchievement_C", "C1"),
               "UnlockAchievement: Achivement Unlock='full set of charm 1 is "
@@ -77,9 +88,21 @@ TEST_F(EventsTest, AKeyWithAnArgumentPicksItsEventAndAnUnknownOneSendsNothing) {
               "UnlockAchievement: SendDescription='when buy daily challenge task 2, day 5 is completed' "
               "AchievementId='T2D5' Level=5 Counters=11 Tips=22 Score=33 XP=44");
 
+    EXPECT_EQ(send("UnlockAchievement_D", task), "");
+    EXPECT_EQ(unknown.take(), "");
+
     EXPECT_EQ(send("ScreenView", 1), "");
     EXPECT_EQ(send("LevelUp", "text"), "");
     EXPECT_EQ(send("LevelUp", task), "");
+    EXPECT_EQ(unknown.take(), "ScreenViewLevelUpLevelUp");
+}
+
+TEST_F(EventsTest, AKeyAloneThatIsNoFlowsTraceIsHeardOfButStillSentAsOne) {
+    const UnknownKeys unknown;
+    EXPECT_EQ(send("FLOW_HideCanvas"), "FLOW_HideCanvas: Flow='FLOW_HideCanvas'");
+    EXPECT_EQ(unknown.take(), "");
+    EXPECT_EQ(send("TutorialBegun"), "TutorialBegun: Flow='TutorialBegun'");
+    EXPECT_EQ(unknown.take(), "TutorialBegun");
 }
 
 TEST_F(EventsTest, TheBuildersReportTheHammersAndTheSevenBoosters) {
@@ -90,6 +113,54 @@ TEST_F(EventsTest, TheBuildersReportTheHammersAndTheSevenBoosters) {
     _Firebaseevento.EventoVisitBoostMenu();
     EXPECT_EQ(sent(), "VisitBoostMenu: XP=44 Score=33 SurgeCounter=0 Walls=0 Cascade=0 RareCharm=0 Bouncer=0 "
                       "Bulldozer=0 BulldozerWalls=0 SendDescription='When the player visit the booster menu'");
+}
+
+struct WireCase {
+    void (*raise)();
+    std::string_view line;
+};
+
+/// The events that features once built by hand, as the file holds them: name, parameters and their order.
+constexpr WireCase builtEvents[] = {
+    {[] { _Firebaseevento.Evento(events::happyPoint, "BigTip"); },
+     R"({"name":"HappyPoint","params":{"Type":"BigTip","Score":33,"XP":44}})"},
+    {[] { _Firebaseevento.EventoSelectPack("when the Starter is selected (before purchase actually made) "); },
+     R"({"name":"SelectContent","params":{"ContentType":"IapPack","SendDescription":"when the Starter is selected )"
+     R"((before purchase actually made) ","Score":33,"XP":44}})"},
+    {[] { _Firebaseevento.EventoWelcomeOffer("Welcome 1", "W1"); },
+     R"({"name":"PresentOffer","params":{"ItemName":"Welcome 1","ItemId":"W1","ItemCategory":"WelcomeOffer"}})"},
+    {[] { _Firebaseevento.EventoEarnInGame(currency_names::tipInGames, 3, "player wins tips in QOTD"); },
+     R"({"name":"EarnVirtualCurrency","params":{"VirtualCurrencyName":"TIP","Value":3,)"
+     R"("SendDescription":"player wins tips in QOTD","Score":33,"XP":44}})"},
+    {[] { _Firebaseevento.EventoEarnInGame(currency_names::counter, 40, "PLINKO"); },
+     R"({"name":"EarnVirtualCurrency","params":{"VirtualCurrencyName":"Counter","Value":40,)"
+     R"("SendDescription":"PLINKO","Score":33,"XP":44}})"},
+    {[] { _Firebaseevento.EventoShowShare(); }, R"({"name":"ShowShare","params":{"Level":5,"Score":33,"XP":44}})"},
+    {[] { _Firebaseevento.EventoSelectShare(); }, R"({"name":"SelectShare","params":{"Level":5,"Score":33,"XP":44}})"},
+    {[] { _Firebaseevento.EventoBuyRemoveAds(); },
+     R"({"name":"buy_removeAds","params":{"SendDescription":"Buy removeAds"}})"},
+    {[] { _Firebaseevento.EventoSpend("", 15, "Walls"); },
+     R"({"name":"SpendVirtualCurrency","params":{"VirtualCurrencyName":"Tip","Value":15,"ItemName":"Walls",)"
+     R"("Score":33}})"},
+    {[] { _Firebaseevento.EventoBuyBoost("Walls", 15); },
+     R"({"name":"UseBoost","params":{"VirtualCurrencyName":"Tip","BoostType":"Walls","Cost":15,)"
+     R"("SendDescription":"when a player uses a boost","Score":33}})"},
+    {[] { _Firebaseevento.EventoSellCharm("Ruby", 2, 25); },
+     R"({"name":"EarnVirtualCurrency","params":{"VirtualCurrencyName":"Counter","Value":25,)"
+     R"("SendDescription":"Sell Charm","CharmName":"Ruby","CharmColor":2,"Score":33}})"},
+    {[] { _Firebaseevento.EventoAdClick(3, "banner"); },
+     R"({"name":"ClickTracked","params":{"type":3,"adUnit":"banner","adUnitName":"banner","Currency":"banner"}})"},
+    {[] { _Firebaseevento.EventoAdError("rewardAd", "load", "no fill"); },
+     R"({"name":"adError","params":{"adUnit":"rewardAd","error":"no fill","action":"load"}})"},
+};
+
+TEST_F(EventsTest, TheBuildersOfFeaturesSendTheirEventsByteForByte) {
+    for (const WireCase& event : builtEvents) {
+        event.raise();
+        platform().analytics->flush();
+        EXPECT_EQ(folder.read("analytics.jsonl"), std::string(event.line) + '\n');
+        folder.write("analytics.jsonl", "");
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "game/boosters/unlock_all.h"
 
-#include "game/state/modules.h"
+#include "app/modules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "app/modules.h"
 #include "game/cards/cards.h"
-#include "game/state/modules.h"
 #include "support/captured_warnings.h"
 #include "support/journey.h"
 

@@ -1,5 +1,5 @@
+#include "app/modules.h"
 #include "game/challenge/challenge_panel.h"
-#include "game/state/modules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "game/config/key_registry.h"
 
+#include "app/modules.h"
 #include "game/cards/cards.h"
 #include "game/charms/charms.h"
 #include "game/levels/big_tip.h"
@@ -9,7 +10,7 @@
 #include "game/prompts/level_prompts.h"
 #include "game/shop/store_tables.h"
 #include "game/state/bank.h"
-#include "game/state/modules.h"
+#include "game/state/estatica.h"
 #include "game/state/tuning.h"
 #include "game/trophies/achievements.h"
 #include "game/wheels/wheel_prizes.h"
@@ -181,7 +182,7 @@ void KeyRegistryTest::checkKeysWithAnotherName() {
     reaches("_BUY_PACHINKO_TOKENS_TOTAL", _Pachinko.cantidadTipsComprarFichasPlinko);
     reaches("_BUY_PACHINKO_TOKENS_PRICE", _Pachinko.precioTipsComprarFichasPlinko);
     reaches("DROPZONE_ADSVIEW", _Pachinko.cantidadAdsPorVerPlinko);
-    reaches("_SPIN_VIDEO_ADD_LIMIT", _Spinner.videoVistoSpinnerLimite);
+    reaches("_SPIN_VIDEO_ADD_LIMIT", Estatica.videoVistoSpinnerLimite);
     reaches("SPINNER_ADSVIEW", _Spinner.cantidadAdsPorVerSpinner);
     reaches("_CHARMS_MYSTERY_BOX", _Mysterybox.randomCharmsMysteryBox);
     reaches("_CARD_EVENT_LEVELUP_WON", _Cartas._CARD_EVENT_LEVELUP);
@@ -253,8 +254,15 @@ TEST_F(KeyRegistryTest, EachKeyReachesItsOwnTarget) {
     checkKeysWithAnotherName();
     checkKeysOfTables();
     checkKeysOfTheShop();
-    EXPECT_EQ(checked.size(), 272);
-    EXPECT_EQ(registry.variablesFirebase.size(), 272);
+    std::vector<std::string_view> unchecked;
+    std::set<std::string_view> listed;
+    for (const auto& [key, variable] : registry.variablesFirebase) {
+        EXPECT_TRUE(listed.insert(key).second) << key << " is listed twice";
+        if (!checked.contains(std::string(key)))
+            unchecked.push_back(key);
+    }
+    EXPECT_THAT(unchecked, testing::IsEmpty()) << "each key needs a check above";
+    EXPECT_EQ(checked.size(), registry.variablesFirebase.size());
 }
 
 TEST_F(KeyRegistryTest, DefaultsAreTheValuesWhenTheRegistryWasBuiltAndLieWithinTheirLimits) {

@@ -1,4 +1,4 @@
-#include "game/flow/panel_flows.h"
+#include "game/state/panel_flows.h"
 
 #include "engine/ui/widget.h"
 #include "game/hud/canvas_controller.h"

@@ -70,6 +70,8 @@ TEST_F(Kit, AClipsCallbackComesAtItsEndEvenIfItIsStopped) {
 TEST_F(Kit, ADialogBlocksWhatIsBehindItButNotItsCloseButton) {
     Button& behind = screen.add<Button>(Place::fill(), "behind");
     const Dialog dialog = addDialog(screen, {.title = "TITLE", .closeName = "close"});
+    for (Button* button : {&behind, dialog.close})
+        button->listeners = {[] {}};
     EXPECT_EQ(stage_.canvas.buttonAt({0, 900}), &behind);
     dialog.root.active = true;
     wait(0.5f);

@@ -1,9 +1,9 @@
 #include "game/levels/level_rewards.h"
 
+#include "app/modules.h"
 #include "game/levels/big_tip.h"
 #include "game/levels/level_unlocks.h"
 #include "game/levels/reward_draw.h"
-#include "game/state/modules.h"
 
 #include <gmock/gmock.h>
 

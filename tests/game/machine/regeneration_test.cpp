@@ -59,6 +59,30 @@ TEST_F(Regeneration, ALargeGainIsAnnouncedAndThenPlayGoesOn) {
     EXPECT_EQ(state().counters, 10);
 }
 
+TEST_F(Regeneration, TheWelcomePaysOnceHoweverOftenItsOKIsTapped) {
+    startWith(3);
+    player().background(70 * minutes);
+    wait(1);
+    const std::vector<Spot> buttons = player().buttons();
+    const auto ok = std::ranges::find(buttons, "panelWelcomeBackButtonOK", &Spot::name);
+    ASSERT_NE(ok, buttons.end());
+    for (int tap = 0; tap < 3; ++tap)
+        player().tap(ok->position);
+    waitUntilFree();
+    wait(3);
+    EXPECT_EQ(state().counters, 10);
+    const std::string events = folder.read("analytics.jsonl");
+    // The OK's first step and its last.
+    for (const std::string step : {R"("name":"Flow_4")", R"("name":"Flow_7")"}) {
+        int sent = 0;
+        for (size_t at = 0; (at = events.find(step, at)) != events.npos; ++at)
+            ++sent;
+        EXPECT_EQ(sent, 1) << step;
+    }
+    quit();
+    EXPECT_EQ(saved("counterBank"), StoredValue(10));
+}
+
 TEST_F(Regeneration, TheWelcomeHoldsTheStartAndItsGainSurvivesClosingOnIt) {
     startWith(3);
     quit(70 * minutes);

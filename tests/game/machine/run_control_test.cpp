@@ -1,8 +1,8 @@
 #include "engine/ui/widget.h"
-#include "game/flow/panel_flows.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
+#include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "support/quiz_player.h"
 

@@ -36,7 +36,9 @@ TEST_F(TablePlay, ASettledTablePaysMostOfWhatLeavesItAndTipsBigNowAndThen) {
         return false;
     });
     const float paid = float(won() - wonBefore);
-    EXPECT_NEAR(paid / (paid + float(lost() - lostBefore)), 0.8f, 0.1f);
+    const float share = paid / (paid + float(lost() - lostBefore));
+    RecordProperty("trayShare", fmt::format("{:.3f}", share));
+    EXPECT_NEAR(share, 0.8f, 0.1f) << "the tray took " << share * 100 << " % of what left the table";
     EXPECT_GE(longestRun, _Bigtip._NUMBER_BIG_TIP);
 }
 

@@ -68,8 +68,11 @@ TEST_F(Menus, HammeringTheUpdateMessageGivesOneOfEachBoosterOnce) {
     const int before = _Booster.inventario[0].cantidad;
     _CanvasMainmenu.OpenMensajeUpdate();
     wait(0.25);
+    EXPECT_FALSE(canClick("botonPanelinfo")) << "the button sleeps at first, and looks it";
+    wait(0.2);
     click("botonPanelinfo");
-    EXPECT_TRUE(sees("You can now save Boosters")) << "the button sleeps at first";
+    EXPECT_TRUE(sees("We've popped one of each")) << "awake, it takes the first tap";
+    EXPECT_FALSE(canClick("botonPanelinfo")) << "and sleeps again for the next page";
     for (int tap = 0; tap < 90; ++tap)
         if (!player().click("botonPanelinfo"))
             player().runFrame();

@@ -1,5 +1,5 @@
+#include "app/modules.h"
 #include "game/piggy_banks/hammers.h"
-#include "game/state/modules.h"
 #include "game/state/services.h"
 #include "platform/preferences.h"
 

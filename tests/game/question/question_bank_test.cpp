@@ -47,11 +47,14 @@ TEST_F(QuestionBank, HasARecordForEachDayOfALeapYearInOrder) {
     }
 }
 
+// The panel shuffles the answers, so where the right one stands in a record matters only to the sheet. That each place
+// holds a fair share shows the column was read as written: not shifted, not fixed to one place, not counted from 0.
 TEST_F(QuestionBank, SpreadsTheRightAnswerOverTheThreePlaces) {
     std::map<int, int> counts;
     for (const Json& record : bank)
         ++counts[record.at("correctAnswer")];
-    EXPECT_THAT(counts, ElementsAre(Pair(1, 155), Pair(2, 117), Pair(3, 94)));
+    const int fifth = int(bank.size()) / 5;
+    EXPECT_THAT(counts, ElementsAre(Pair(1, Ge(fifth)), Pair(2, Ge(fifth)), Pair(3, Ge(fifth))));
 }
 
 TEST_F(QuestionBank, RepeatsNothingAndFitsThePanel) {

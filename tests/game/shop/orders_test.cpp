@@ -88,8 +88,9 @@ protected:
         EXPECT_EQ(Estatica.removeADS, terms.goods.noAds && times > 0);
         const int offersBefore = sale == Sale::Welcome2 ? 1 : 0;
         EXPECT_EQ(Estatica.ofertasCompradasTotal, offersBefore + (terms.countsAsOffer ? times : 0));
-        if (sale == Sale::ShopDeal)
+        if (sale == Sale::ShopDeal) {
             EXPECT_EQ(prefs().getInt("PLAYER_SPENDER_NUMBER"), times);
+        }
     }
 };
 

@@ -1,6 +1,6 @@
+#include "app/modules.h"
 #include "game/challenge/challenge.h"
 #include "game/state/estatica.h"
-#include "game/state/modules.h"
 #include "game/state/parsing.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"

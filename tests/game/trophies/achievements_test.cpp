@@ -1,11 +1,13 @@
 #include "game/trophies/achievements.h"
 
+#include "app/modules.h"
+#include "game/kit/theme.h"
 #include "game/state/estatica.h"
-#include "game/state/modules.h"
 #include "game/trophies/trophy_carousel.h"
 #include "game/trophies/trophy_medals.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 #include <set>
 
@@ -53,6 +55,17 @@ TEST_F(TrophyRules, ExtremeValuesNeitherOverflowNorLevelUpForEver) {
         _Achievements._ACHIEVEMENT_DESCRIPTIONS[1].threshold = threshold;
         EXPECT_FALSE(_Achievements.isDue(Tipos_trofeos::Big_Tipper)) << threshold;
     }
+}
+
+TEST_F(TrophyRules, EachRowIsFoundByItsIdAndItsKindAndHasAMedalOfItsOwn) {
+    std::set<std::pair<std::string_view, Hue>> medals;
+    for (int id = 1; id <= trophyCount; ++id) {
+        const AchievementDescription& trophy = *Estatica.GetAchievementDescriptionByID(id);
+        EXPECT_EQ(&_Achievements.describe(trophy.tipoTrofeo), &trophy) << id;
+        EXPECT_TRUE(trophy.medal.emblem) << id;
+        medals.emplace(trophy.medal.emblem.name, trophy.medal.enamel);
+    }
+    EXPECT_EQ(medals.size(), size_t(trophyCount));
 }
 
 TEST_F(TrophyRules, TheCarouselSnapsToTheNearestTrophyAndTiesToTheEvenOne) {

@@ -1,4 +1,4 @@
-#include "game/analytics/sink.h"
+#include "game/state/sink.h"
 
 #include "game/state/estatica.h"
 #include "game/state/services.h"

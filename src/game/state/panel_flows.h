@@ -6,7 +6,7 @@
 
 namespace brinkfall {
 
-/// A step of a flow. What each does stands in flow_steps.cpp.
+/// A step of a flow. What each does stands in flow/flow_steps.cpp, and `PanelFlows` runs them in flow/.
 enum class Paneles {
     noCerrarNada,
     mainMenu,

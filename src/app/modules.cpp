@@ -1,4 +1,4 @@
-#include "game/state/modules.h"
+#include "app/modules.h"
 
 #include "game/boosters/booster_inventory.h"
 #include "game/boosters/booster_inventory_panel.h"
@@ -24,6 +24,7 @@
 #include "game/question/textos.h"
 #include "game/shop/shop_panel.h"
 #include "game/shop/store_tables.h"
+#include "game/side_games/prizes_owed.h"
 #include "game/state/bank.h"
 #include "game/state/estatica.h"
 #include "game/state/tuning.h"
@@ -57,6 +58,7 @@ void resetModules() {
     reset(_Spinner, _Dailyspinner, _Prospinner);
     reset(_Garra, _CanvasGarra);
     reset(_Pachinko);
+    reset(_PrizesOwed);
     reset(_Store, _Currencystore, _CanvasShop);
     reset(_Welcomeoffer, _Interestialoffer, _Popon, _CanvasPopon);
     reset(_Rate, _Share, _Vostrel);

@@ -1,4 +1,4 @@
-#include "game/state/save_game.h"
+#include "game/machine/save_game.h"
 
 #include "engine/core/log.h"
 #include "game/boosters/booster_inventory.h"
@@ -11,6 +11,7 @@
 #include "game/machine/machine_script.h"
 #include "game/menus/badges.h"
 #include "game/piggy_banks/hammers.h"
+#include "game/side_games/prizes_owed.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/stored_keys.h"
@@ -149,6 +150,7 @@ void loadSave() {
     _Cartas.Load();
     loadCharms();
     loadTable();
+    _PrizesOwed.load();
     loadChallenge();
     loadTrophies();
     Estatica.b_YaCargoPlayerPrefs = true;

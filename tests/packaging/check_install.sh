@@ -1,0 +1,25 @@
+#!/bin/sh
+# check_install.sh BUILD BINDIR DATADIR PREFIX: installs the game twice, to another prefix and into a staging folder,
+# and starts each copy from a folder of its own, as a player or a package would.
+set -eu
+build=$1 bindir=$2 datadir=$3 prefix=$4
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+cmake --install "$build" --prefix "$stage/moved" >/dev/null
+DESTDIR=$stage/staged cmake --install "$build" >/dev/null
+
+for tree in "$stage/moved" "$stage/staged$prefix"; do
+    echo "$tree"
+    for licence in lato league-spartan; do
+        test -s "$tree/$datadir/brinkfall/fonts/licences/$licence.txt"
+    done
+    mkdir "$tree.elsewhere"
+    cd "$tree.elsewhere"
+    version=$("$tree/$bindir/brinkfall" --version)
+    test "$version" = "brinkfall 1.0.0"
+    # SIGTERM ends the game as a closed window does, after a save: reaching it means the assets were found.
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout --preserve-status -s TERM 5 \
+        "$tree/$bindir/brinkfall" --data-dir "$tree.elsewhere/save"
+    test -s save/save.db
+done
