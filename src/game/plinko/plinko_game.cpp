@@ -141,6 +141,7 @@ void PlinkoSystem::SoltarPlinkoFicha(Vec3 point, Vec2 pointer) {
 void PlinkoSystem::EncenderLed(int pin) {
     pinesEncendidos.insert(pin);
     view_->showLed(pin, true);
+    view_->glint(pin);
     _Sound.PlayOneShot(Sound::PinFirstKnock);
 }
 
@@ -164,9 +165,7 @@ void PlinkoSystem::ReciclarPlinkoFicha(int bucket) {
         machine().AgregarProgresoAchievement(Tipos_trofeos::Drop_Zone_completer, 1);
         EfectoPinesEncendidos();
     }
-    Sparks& burst = bucketPaysTips(bucket) ? *view_->premioTip : *view_->premioCounter;
-    burst.position = PlinkoView::labelPoint(bucket) + Vec3(0, 0.6f, 0.2f);
-    burst.particles.play();
+    view_->celebrate(bucket);
     _Sound.PlayOneShot(Sound::Reward);
 
     jobs().after(payoutDelay, [this, bucket] {

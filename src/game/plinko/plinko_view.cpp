@@ -2,6 +2,7 @@
 
 #include "art/icons.h"
 #include "art/kit.h"
+#include "art/machine.h"
 #include "art/plinko.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/sign.h"
@@ -19,7 +20,28 @@ using namespace plinko;
 constexpr float boardZ = -slotDepth;
 constexpr float frameWidth = 0.34f;
 constexpr float plinthHeight = 0.62f;
+constexpr float bezelFront = 0.3f; ///< The front of the rails around the board.
 constexpr float pixelsToAUnit = 200;
+constexpr float prizeY = 0.55f; ///< Clear above a token that has come to rest.
+constexpr float flareSeconds = 1.4f;
+constexpr std::string_view flareClip = "flare";
+constexpr std::string_view popClip = "pop";
+constexpr float mouthSeconds = 0.9f; ///< For the chevrons at the top to run down a step.
+constexpr Vec3 shadowOffset{0.05f, -0.08f, 0.004f};
+constexpr std::string_view glintClip = "glint";
+constexpr float glintSeconds = 0.4f;
+
+Color prizeColor(int bucket) {
+    return bucketPaysTips(bucket) ? palette::blue : palette::gold;
+}
+
+TextStyle amountStyle(int bucket) {
+    if (!bucketPaysTips(bucket))
+        return type::prize.sized(68);
+    TextStyle style = type::prize.sized(68).colored(rgb(0xE6F6FF));
+    style.footColor = rgb(0x6CC4FF);
+    return style;
+}
 
 Sparks& addPrizeBurst(Node& root, Picture icon) {
     return root.add<Sparks>(ParticleStyle{.pictures = {icon, art::kit::sparkle},
@@ -32,9 +54,33 @@ Sparks& addPrizeBurst(Node& root, Picture icon) {
                                           .spin = 200});
 }
 
+/// A soft shadow on the board, down and to the right of what casts it, as the light is high on the left.
+Node& addShadow(Node& root, const SharedMesh& square, Vec3 over, float size, float darkness) {
+    Material shade = materials::unlit(art::kit::glow, Blend::Alpha);
+    shade.color = withAlpha(rgb(0x0B0626), darkness);
+    Node& shadow = root.add(square, shade, Vec3(over.x, over.y, boardZ) + shadowOffset);
+    shadow.scale = Vec3(size);
+    return shadow;
+}
+
+/// A four-pointed star that flashes and turns on a struck pin.
+void addGlint(const Lamps& lamps, Node& pin) {
+    Node& glint = lamps.addGlow(pin, {0, 0, 0.25f}, 0, palette::bulb);
+    glint.material.picture = art::kit::sparkle;
+    glint.active = false;
+    glint.animation.add(glintClip, Clip(glintSeconds)
+                                       .track(glint.active, {{0, true}, {glintSeconds, false, Ease::Step}})
+                                       .track(glint.scale, {{0, Vec3(0.1f)},
+                                                            {0.08f, Vec3(0.27f), Ease::OutQuad},
+                                                            {glintSeconds, Vec3(0), Ease::InQuad}})
+                                       .drive([&glint](float time) {
+                                           glint.rotation = fromEuler({0, 0, 240 * time});
+                                       }));
+}
+
 } // namespace
 
-PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(scene)) {
+PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(scene)), square_(share(quad({1, 1}))) {
     addPierBackdrop(scene.backdrop);
     scene.lighting.towardLight = {-0.4f, 0.6f, 0.7f};
     camera.name = "plinko";
@@ -46,16 +92,21 @@ PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(s
     const Lamps lamps;
     addCabinet(lamps);
     addPins(lamps);
-    addBuckets();
+    addBuckets(lamps);
 
     token = &scene.root.add();
     token->active = false;
     PieceModels().dressCounter(*token, false);
     token->material.glow = 0.6f;
-    lamps.addGlow(*token, Vec3(0), 0.9f, withAlpha(palette::gold, 0.6f));
+    lamps.addGlow(*token, Vec3(0), 0.75f, withAlpha(palette::gold, 0.35f));
+    Node& shadow = addShadow(scene.root, square_, Vec3(0), 1.25f, 0);
+    shadow.onFrame = [this, &shadow](float) {
+        shadow.position = Vec3(token->position.x, token->position.y, boardZ) + shadowOffset;
+        shadow.material.color.a = token->active ? 1.f : 0;
+    };
     plinkoHit = &scene.root.add<HitBox>("plinko", Vec3(0, height - 1.5f, 0), Vec3(2 * halfWidth + 1.6f, 4, 0.1f));
-    premioCounter = &addPrizeBurst(scene.root, art::icons::counter);
-    premioTip = &addPrizeBurst(scene.root, art::icons::tip);
+    premioCounter_ = &addPrizeBurst(scene.root, art::icons::counter);
+    premioTip_ = &addPrizeBurst(scene.root, art::icons::tip);
 }
 
 void PlinkoView::showLed(int pin, bool lit) {
@@ -64,24 +115,50 @@ void PlinkoView::showLed(int pin, bool lit) {
     led.children().front()->active = lit;
 }
 
+void PlinkoView::glint(int pin) {
+    lucesLed_[pin]->children().back()->animation.play(glintClip);
+}
+
 void PlinkoView::showLane(int lane) {
     for (int i = 0; i < bucketCount; ++i)
-        franjas_[i]->material.picture = i == lane ? art::plinko::lane_coral : art::plinko::lane_purple;
+        buckets_[i].franja->active = i == lane;
+}
+
+void PlinkoView::celebrate(int bucket) {
+    const Bucket& lit = buckets_[bucket];
+    lit.flare->animation.play(flareClip);
+    lit.prize->animation.play(popClip);
+    premios[bucket]->animation.play(popClip);
+    Sparks& burst = bucketPaysTips(bucket) ? *premioTip_ : *premioCounter_;
+    burst.position = labelPoint(bucket) + Vec3(0, 0.6f, 0.2f);
+    burst.particles.play();
 }
 
 Vec3 PlinkoView::labelPoint(int bucket) {
-    return {bucketLeft(bucket) + bucketWidth / 2, -plinthHeight / 2, 0.2f};
+    return {bucketLeft(bucket) + bucketWidth / 2, -plinthHeight / 2, bezelFront + 0.02f};
 }
 
 void PlinkoView::addCabinet(const Lamps& lamps) {
     const Vec2 inner{2 * halfWidth, height};
     const Vec2 outer{inner.x + 2 * frameWidth, height + frameWidth + plinthHeight + 0.1f};
     const Vec3 middle{0, height + frameWidth - outer.y / 2, 0};
+    const float bottom = middle.y - outer.y / 2;
     const std::vector<Vec2> outline = roundedRectangle(outer, 0.3f);
 
+    // The board lies in a well: rails and a plinth stand proud of it, and it is seen through glass.
+    const float railDepth = bezelFront - boardZ;
+    const float railZ = (bezelFront + boardZ) / 2;
+    const float sideX = halfWidth + frameWidth / 2;
     Mesh lacquer = extrusion(outline, 0.4f).move(middle + Vec3(0, 0, boardZ - 0.21f)).tint(rgb(0xC8B8D0));
-    Mesh brass = tube(atDepth(outline, 0), 0.05f, 6, true).move(middle);
-    brass.add(tube(atDepth(roundedRectangle(inner + 0.07f, 0.06f, 2), 0), 0.04f, 6, true).move({0, height / 2, 0}));
+    for (const float x : {-sideX, sideX})
+        lacquer.add(roundedBox({frameWidth, height - bottom + frameWidth, railDepth}, 0.08f)
+                        .move({x, (height + frameWidth + bottom) / 2, railZ}));
+    lacquer.add(roundedBox({inner.x, frameWidth, railDepth}, 0.08f).move({0, height + frameWidth / 2, railZ}));
+    lacquer.add(roundedBox({inner.x, -bottom, railDepth}, 0.08f).move({0, bottom / 2, railZ}));
+
+    Mesh brass = tube(atDepth(outline, bezelFront), 0.05f, 6, true).move(middle);
+    brass.add(
+        tube(atDepth(roundedRectangle(inner + 0.07f, 0.06f, 2), bezelFront), 0.04f, 6, true).move({0, height / 2, 0}));
     for (const Vec3 base : wedgePositions())
         brass.add(extrusion({{0, -wedgeReach}, {wedgeReach, 0}, {0, wedgeReach}}, 0.12f, 0.03f)
                       .scale({base.x < 0 ? 1 : -1, 1, 1})
@@ -92,36 +169,110 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     for (const Vec3 pin : pinPositions())
         brass.add(lathe({{0.085f, 0}, {0.06f, 0.03f}}, 10).turn({90, 0, 0}).move({pin.x, pin.y, boardZ}));
 
-    scene.root.add(share(quad(inner)), materials::unlit(art::plinko::board), Vec3(0, height / 2, boardZ));
+    addStand(outer.x, bottom, brass);
+
+    const SharedMesh board = share(quad(inner));
+    scene.root.add(board, materials::unlit(art::plinko::board), Vec3(0, height / 2, boardZ));
+    addMouth();
     scene.root.add(share(lacquer), materials::lacquer);
     scene.root.add(share(brass), materials::brass);
+    Material sheen = materials::unlit(art::machine::glass, Blend::Additive);
+    sheen.color.a = 0.7f;
+    scene.root.add(board, sheen, Vec3(0, height / 2, bezelFront - 0.04f));
 
-    const float x = halfWidth + frameWidth / 2;
     const float top = height + frameWidth / 2;
-    lamps.addBulbs(scene.root, pointsAlong({{-x, -0.3f, 0.1f}, {-x, top, 0.1f}, {x, top, 0.1f}, {x, -0.3f, 0.1f}}, 45),
-                   0.06f);
+    const float z = bezelFront + 0.08f;
+    lamps.addBulbs(scene.root,
+                   pointsAlong({{-sideX, -0.3f, z}, {-sideX, top, z}, {sideX, top, z}, {sideX, -0.3f, z}}, 45), 0.06f);
+}
+
+void PlinkoView::addStand(float width, float top, Mesh& brass) {
+    // It runs down out of sight, so that the board stands on something at every shape of screen.
+    constexpr float foot = -9;
+    constexpr float front = bezelFront - 0.1f;
+    constexpr float depth = 0.7f;
+    const float body = width - 0.36f;
+    const Mesh stand = roundedBox({body, top - foot, depth}, 0.1f)
+                           .move({0, (top + foot) / 2, front - depth / 2})
+                           .shade({0, top, 0}, white, {0, top - 4.5f, 0}, rgb(0x4A2050));
+    const float panelTop = top - 0.35f;
+    const float panelX = body / 2 - 0.3f;
+    Mesh panel = quad({-panelX, panelTop, front + 0.005f}, {panelX, panelTop, front + 0.005f},
+                      {panelX, foot, front + 0.005f}, {-panelX, foot, front + 0.005f})
+                     .shade({0, panelTop, 0}, rgb(0x5A2A8A), {0, top - 4, 0}, rgb(0x1E1040));
+    scene.root.add(share(stand), materials::lacquer);
+    scene.root.add(share(panel), materials::painted);
+
+    for (const float x : {-panelX, panelX})
+        brass.add(tube({{x, foot, front + 0.02f}, {x, panelTop, front + 0.02f}}, 0.035f, 6));
+    brass.add(tube({{-panelX, panelTop, front + 0.02f}, {panelX, panelTop, front + 0.02f}}, 0.035f, 6));
+    for (const float x : {-body / 2, body / 2})
+        brass.add(tube({{x, foot, front}, {x, top, front}}, 0.045f, 6));
+}
+
+void PlinkoView::addMouth() {
+    constexpr float top = height - 0.08f;
+    constexpr float full = height - 0.2f; ///< They come in under the rail and fade out lower down.
+    constexpr float bottom = height - 0.6f;
+    constexpr float stepsAUnit = 5;
+    const auto band = [](float from, float to, float fromAlpha, float toAlpha) {
+        const float z = boardZ + 0.006f;
+        return quad({-halfWidth, from, z}, {halfWidth, from, z}, {halfWidth, to, z}, {-halfWidth, to, z})
+            .mapInto({{0, (top - from) * stepsAUnit}, {1, (top - to) * stepsAUnit}})
+            .shade({0, from, 0}, withAlpha(white, fromAlpha), {0, to, 0}, withAlpha(white, toAlpha));
+    };
+    Material flow = materials::unlit(art::plinko::mouth, Blend::Alpha);
+    flow.tiles = true;
+    Node& chevrons = scene.root.add(share(band(top, full, 0, 1).add(band(full, bottom, 1, 0))), flow);
+    chevrons.animation.addOnShow(
+        "flow",
+        Clip(mouthSeconds).looping().track(chevrons.material.uvOffset.y, {{0, 1}, {mouthSeconds, 0, Ease::Linear}}));
 }
 
 void PlinkoView::addPins(const Lamps& lamps) {
     const SharedMesh led = share(lathe({{0.06f, 0}, {0.05f, 0.1f}, {0, 0.13f}}, 10).turn({90, 0, 0}));
     for (const Vec3 pin : pinPositions()) {
+        addShadow(scene.root, square_, pin, 0.5f, 0.9f);
         Node& light = scene.root.add(led, Material{}, Vec3(pin.x, pin.y, boardZ));
         lamps.addGlow(light, {0, 0, 0.2f}, 0.55f, withAlpha(palette::gold, 0.9f));
+        addGlint(lamps, light);
         lucesLed_.push_back(&light);
         showLed(int(lucesLed_.size()) - 1, false);
     }
 }
 
-void PlinkoView::addBuckets() {
+void PlinkoView::addBuckets(const Lamps& lamps) {
     const SharedMesh strip = share(quad({bucketWidth, dividerTop + 0.2f}));
     Sign& plates = scene.root.add<Sign>(Vec3(0, labelPoint(0).y, labelPoint(0).z), pixelsToAUnit);
+    Sign& emblems = scene.root.add<Sign>(Vec3(0, prizeY, boardZ + 0.01f), pixelsToAUnit);
     for (int bucket = 0; bucket < bucketCount; ++bucket) {
+        Bucket& shown = buckets_[bucket];
         const float x = labelPoint(bucket).x;
-        franjas_[bucket] =
-            &scene.root.add(strip, materials::unlit({}, Blend::Alpha), Vec3(x, dividerTop / 2 + 0.1f, boardZ + 0.005f));
+        const bool tips = bucketPaysTips(bucket);
+        const Vec3 back{x, dividerTop / 2 + 0.1f, boardZ + 0.003f};
+        scene.root.add(strip, materials::unlit(tips ? art::plinko::bin_blue : art::plinko::bin_gold, Blend::Alpha),
+                       back);
+        shown.franja = &scene.root.add(
+            strip, materials::unlit(tips ? art::plinko::lane_blue : art::plinko::lane_gold, Blend::Alpha),
+            back + Vec3(0, 0, 0.002f));
+
+        Widget& prize = emblems.face.add<Image>(Place::centre(x * pixelsToAUnit, 0, 104, 104),
+                                                tips ? art::icons::tip : art::icons::counter);
+        prize.animation.add(popClip, pop(prize, 1.45f));
+        shown.prize = &prize;
+
+        Node& flare = lamps.addGlow(scene.root, {x, prizeY, 0.15f}, 2.2f, withAlpha(prizeColor(bucket), 0));
+        flare.active = false;
+        flare.animation.add(
+            flareClip, Clip(flareSeconds)
+                           .track(flare.active, {{0, true}, {flareSeconds, false, Ease::Step}})
+                           .track(flare.material.color.a, {{0, 0}, {0.12f, 0.95f, Ease::OutQuad}, {flareSeconds, 0}}));
+        shown.flare = &flare;
+
         Image& plate = addCell(plates.face, Place::centre(x * pixelsToAUnit, 10, bucketWidth * pixelsToAUnit - 4, 112));
-        const Picture prize = bucketPaysTips(bucket) ? art::icons::tip : art::icons::counter;
-        premios[bucket] = &plate.add<Amount>(Place::centre(0, -3, 150, 70), prize, "", type::number.sized(68)).label;
+        Label& amount = plate.add<Label>(Place::centre(0, -3, 160, 84), "", amountStyle(bucket));
+        amount.animation.add(popClip, pop(amount, 1.3f));
+        premios[bucket] = &amount;
     }
     showLane(-1);
 }

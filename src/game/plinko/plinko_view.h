@@ -18,8 +18,12 @@ struct PlinkoView {
     PlinkoView();
 
     void showLed(int pin, bool lit);
+    /// A flash on a pin that the token has just struck.
+    void glint(int pin);
     /// Lights one lane's strip, or with -1 none.
     void showLane(int lane);
+    /// The token has landed: the bucket flares, its prize swells and bursts out.
+    void celebrate(int bucket);
     /// Where a bucket's prize is written.
     static Vec3 labelPoint(int bucket);
 
@@ -28,16 +32,25 @@ struct PlinkoView {
     Node* token = nullptr;
     HitBox* plinkoHit = nullptr;
     std::array<Label*, plinko::bucketCount> premios{}; ///< The buckets' prizes.
-    Sparks* premioCounter = nullptr;                   ///< Bursts from a bucket of Counters...
-    Sparks* premioTip = nullptr;                       ///< ...or of Tips.
 
 private:
-    void addCabinet(const Lamps& lamps);
-    void addPins(const Lamps& lamps);
-    void addBuckets();
+    struct Bucket {
+        Node* franja = nullptr; ///< The lane's strip.
+        Node* flare = nullptr;  ///< Seen while the bucket celebrates.
+        Widget* prize = nullptr;
+    };
 
-    std::vector<Node*> lucesLed_;                      ///< Each pin's light; its halo is its child.
-    std::array<Node*, plinko::bucketCount> franjas_{}; ///< The lanes' strips.
+    void addCabinet(const Lamps& lamps);
+    void addStand(float width, float top, Mesh& brass);
+    void addMouth();
+    void addPins(const Lamps& lamps);
+    void addBuckets(const Lamps& lamps);
+
+    SharedMesh square_;
+    std::vector<Node*> lucesLed_; ///< Each pin's light; its halo and its glint are its children.
+    std::array<Bucket, plinko::bucketCount> buckets_{};
+    Sparks* premioCounter_ = nullptr; ///< Bursts from a bucket of Counters...
+    Sparks* premioTip_ = nullptr;     ///< ...or of Tips.
 };
 
 /// The two in the middle pay Tips, and the outer ones Counters.
