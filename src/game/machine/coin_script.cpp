@@ -64,8 +64,10 @@ float CoinScript::radius() const {
 void CoinScript::enter(Vec3 at, Quat rotation) {
     const float scale = scaleOf(*this);
     dress(*this);
-    // A disc is round about its axis, so the turn is left out of the body, whose motion it would only perturb.
-    look.rotation = glm::angleAxis(machine().physicalTable->turns.range(0.f, 2 * pi), Vec3(0, 0, 1));
+    // A disc is round about its axis, so the turn is left out of the body, whose motion it would only perturb. Other
+    // pieces keep their faces upright, so that a special counter's sign reads as it lies.
+    const float turn = kind == PieceKind::Counter ? machine().physicalTable->turns.range(0.f, 2 * pi) : 0.f;
+    look.rotation = glm::angleAxis(turn, Vec3(0, 0, 1));
     node.scale = Vec3(scale);
     node.active = true;
     rb.setShape(Shape::disc(radius(), modelSize(kind).thickness * scale));
