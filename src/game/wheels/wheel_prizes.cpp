@@ -2,7 +2,7 @@
 
 #include "game/levels/level_rewards.h"
 #include "game/machine/drop.h"
-#include "game/side_games/prizes_owed.h"
+#include "game/machine/prizes_owed.h"
 #include "game/state/services.h"
 #include "game/state/weighted_rows.h"
 

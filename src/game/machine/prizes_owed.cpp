@@ -1,4 +1,4 @@
-#include "game/side_games/prizes_owed.h"
+#include "game/machine/prizes_owed.h"
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
