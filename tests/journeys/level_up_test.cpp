@@ -1,9 +1,12 @@
 #include "game/cards/cards.h"
 #include "game/levels/big_tip.h"
 #include "game/levels/level_rewards.h"
+#include "game/machine/coin_script.h"
+#include "game/machine/piece_pool.h"
 #include "game/state/progress.h"
 #include "support/journey.h"
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace brinkfall {
@@ -120,6 +123,91 @@ TEST_F(LevelUpJourney, AWatchedVideoPaysTheRewardsAgainOnce) {
     click("levelUpPanelButton");
     wait(7);
     EXPECT_EQ(piecesEverSeen() - before, 12);
+}
+
+using Tally = std::map<std::string_view, int>;
+
+/// The special counters and hammers on the table.
+Tally onTable() {
+    Tally tally;
+    for (const CoinScript* piece : _Pool.ingameCoins)
+        if (piece->specialCounter())
+            ++tally[_Levelup.row(*piece->specialCounterActivado).nombre];
+        else if (piece->b_martillo())
+            ++tally["hammer"];
+    return tally;
+}
+
+TEST_F(LevelUpJourney, RewardsHeldByAnUnlockLeftByACloseOrAKillDropAtTheNextStartOnce) {
+    struct Case {
+        SpecialCounterKind kind;
+        int level;
+        bool killed;
+        Tally pieces;
+    };
+    for (const auto& [kind, level, killed, pieces] : {Case{SpecialCounterKind::Counter, 3, true, {{"Counter", 3}}},
+                                                      Case{SpecialCounterKind::Hammer, 7, false, {{"hammer", 15}}}}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        rigRewards(kind);
+        playUpTo(level);
+        click("levelUpPanelButton");
+        // The unlock that follows holds the machine, and the rewards with it.
+        wait(3);
+        ASSERT_TRUE(state().paused);
+        EXPECT_EQ(onTable(), Tally{});
+        killed ? kill() : quit();
+
+        start();
+        wait(8);
+        EXPECT_EQ(state().level, level);
+        EXPECT_EQ(onTable(), pieces);
+        quit();
+        start();
+        wait(8);
+        EXPECT_EQ(onTable(), pieces) << "once";
+        quit();
+    }
+}
+
+TEST_F(LevelUpJourney, ABigTipsPiecesHeldByAPanelLeftByAKillDropAtTheNextStartOnce) {
+    nlohmann::json values{{"_BIG_TIP_MIN_SPECIALCOUNTER", 2}, {"_BIG_TIP_MAX_SPECIALCOUNTER", 2}};
+    for (int row = 0; row < int(_Bigtip.meta.size()); ++row)
+        values["_LEVEL_UP_" + std::to_string(row) + "_WEIGHTING_BIG_TIP"] =
+            int(_Bigtip.meta[size_t(row)].index == SpecialCounterKind::Surge);
+    configure(values.dump());
+    saveVeteran(5);
+    start();
+    click("boosterInvertoryButton");
+    ASSERT_TRUE(state().paused);
+    _Bigtip.DropEvent();
+    wait(2);
+    EXPECT_EQ(onTable(), Tally{});
+    kill();
+
+    const Tally pieces{{"Surge dropper", 2}};
+    start();
+    wait(5);
+    EXPECT_EQ(onTable(), pieces);
+    quit();
+    start();
+    wait(5);
+    EXPECT_EQ(onTable(), pieces) << "once";
+}
+
+TEST_F(LevelUpJourney, AKillAfterAWatchedVideoButBeforeContinueLeavesTheLevelUpToComeAndNothingOwed) {
+    rigRewards(SpecialCounterKind::Walls);
+    playUpTo(13);
+    click("dobleRewardButton");
+    wait(7);
+    click("adClose");
+    waitUntil([this] { return sees("Double reward!"); });
+    waitUntil([this] { return canClick("levelUpPanelButton"); });
+    kill();
+
+    start();
+    wait(5);
+    EXPECT_EQ(state().level, 12);
+    EXPECT_EQ(onTable(), Tally{});
 }
 
 TEST_F(LevelUpJourney, ACellNamesSeveralRewardsInThePlural) {

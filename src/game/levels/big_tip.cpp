@@ -1,7 +1,7 @@
 #include "game/levels/big_tip.h"
 
 #include "game/levels/reward_draw.h"
-#include "game/machine/drop.h"
+#include "game/machine/prizes_owed.h"
 #include "game/state/estatica.h"
 #include "game/state/services.h"
 
@@ -10,9 +10,9 @@ namespace {
 
 void queueDrops(const BigTipTable& reward) {
     if (reward.index != SpecialCounterKind::Hammer)
-        return _Drop.DropGOControl([reward] { _Drop.SoltarSpecialCounter(reward); });
+        return queueBigTipPiece(reward.index);
     for (int i = 0; i < reward.experiencia; ++i)
-        _Drop.DropGOControl([] { _Drop.SoltarMartilloRandom(); });
+        queueBigTipPiece(SpecialCounterKind::Hammer);
 }
 
 } // namespace

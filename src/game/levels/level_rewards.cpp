@@ -5,8 +5,8 @@
 #include "game/hud/canvas_controller.h"
 #include "game/kit/flip_book.h"
 #include "game/levels/reward_draw.h"
-#include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
+#include "game/machine/prizes_owed.h"
 #include "game/prompts/level_prompts.h"
 #include "game/state/announcements.h"
 #include "game/state/services.h"
@@ -35,13 +35,6 @@ int amountOf(Kind kind) {
     }
 }
 
-void dropPiece(const LevelUpTable& reward) {
-    if (reward.index == Kind::Hammer)
-        _Drop.SoltarMartilloRandom();
-    else
-        _Drop.SoltarSpecialCounter(reward);
-}
-
 void completeLevelUp(LevelTable level, std::span<const LevelUpTable> rewards) {
     _Announce.taskDone.raise(TaskKind::LevelUp);
     canvas().efectoBarraNivel->play();
@@ -54,7 +47,11 @@ void completeLevelUp(LevelTable level, std::span<const LevelUpTable> rewards) {
     machine().totalExp = 0;
 
     _Levelup.DropPremios(rewards);
+    if (_Levelup._dobleRewardActivado)
+        _Levelup.DropPremios(rewards);
     _Cartas.GanarCartas(CardEvent::LEVELUP, _Levelup._dobleRewardActivado ? 2 : 1);
+    // Stored with the pieces that it owes, so that a kill neither loses them nor has them paid again.
+    machine().SaveGame();
     Estatica.b_EVENTOSUBIENDOLEVEL = false;
 }
 
@@ -85,7 +82,7 @@ void LevelUpRewards::DropPremios(std::span<const LevelUpTable> eventos) {
         if (reward.index == Kind::Card)
             continue;
         for (int i = 0; i < amountOf(reward.index); ++i)
-            _Drop.DropGOControl([reward] { dropPiece(reward); });
+            queueLevelUpPiece(reward.index);
     }
 }
 

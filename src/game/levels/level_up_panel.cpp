@@ -47,10 +47,8 @@ void finishDoubleRewardVideo(bool earned) {
     view().EnableDobleReward(false);
     if (earned) {
         _Levelup._dobleRewardActivado = true;
-        _Animation.DobleRewardAnimation([] {
-            _Levelup.DropPremios(_Levelup.eventosLevelUp);
-            view().gridLevelUp.doubleAmounts();
-        });
+        // The second set drops with the first, once the level is taken.
+        _Animation.DobleRewardAnimation([] { view().gridLevelUp.doubleAmounts(); });
     }
     machine().adSystem->returnFromAd();
 }
