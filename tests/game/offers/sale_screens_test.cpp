@@ -1,7 +1,12 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
+#include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
+#include "game/state/tuning.h"
+#include "platform/desktop/sandbox_prices.h"
 #include "support/shop_journey.h"
+
+#include <fmt/core.h>
 
 namespace brinkfall {
 namespace {
@@ -12,6 +17,11 @@ using testing::HasSubstr;
 class Offers : public ShopJourney {
 protected:
     void comeBackAsASpender() { save({{"welcomeOfferHoy", "d1m1"}, {"ofertasCompradasTotal", 1}}); }
+
+    /// What the sandbox store asks for the product.
+    static std::string_view listedPrice(std::string_view id) {
+        return std::ranges::find(sandboxListings, id, &SandboxListing::id)->price;
+    }
 };
 
 TEST_F(Offers, TheFirstWelcomeOfferSurvivesACancelPaysAndLetsPlayBegin) {
@@ -42,9 +52,9 @@ TEST_F(Offers, TheSecondWelcomeOfferShowsItsPriceWhenTheCatalogueComesLate) {
     store().faults = {};
     store().fetchProducts(MyIAPManager::GetProductDefinitions());
     wait(0.1);
-    EXPECT_TRUE(sees("$3.99"));
+    EXPECT_TRUE(sees(listedPrice(products::offers[3])));
     buy("botonAceptarWelcomeOffer2");
-    EXPECT_EQ(state().counters, startCounters + 1200);
+    EXPECT_EQ(state().counters, startCounters + _Welcomeoffer.welcomeOffer2a);
 }
 
 TEST_F(Offers, AWelcomeOfferGivesUpOnItsPriceAndCanStillBeLeft) {
@@ -64,10 +74,10 @@ TEST_F(Offers, TheFirstSaleAnnouncesBothCurrenciesAndThenResumes) {
     canvas().OpenInterstitalSales1();
     buy("botonAceptarInterestialSales1");
     wait(5.3);
-    EXPECT_TRUE(sees("+10"));
+    EXPECT_TRUE(sees(fmt::format("+{}", _Interestialoffer.interestialOffer1b)));
     EXPECT_TRUE(state().paused);
-    EXPECT_EQ(state().counters, startCounters + 50);
-    EXPECT_EQ(state().tips, startTips + 10);
+    EXPECT_EQ(state().counters, startCounters + _Interestialoffer.interestialOffer1a);
+    EXPECT_EQ(state().tips, startTips + _Interestialoffer.interestialOffer1b);
     waitUntilFree(0.5);
 }
 
@@ -84,7 +94,7 @@ TEST_F(Offers, ASaleKeepsItsWallsAndCharmForAPlayerWhoLeavesBeforeTheyArrive) {
 
     start();
     wait(3);
-    EXPECT_EQ(state().tips, startTips + 20);
+    EXPECT_EQ(state().tips, startTips + _Interestialoffer.interestialOffer2a);
     EXPECT_TRUE(machine().b_MurosActivados);
     EXPECT_TRUE(rareCharms());
     quit();
