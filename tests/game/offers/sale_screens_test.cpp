@@ -3,7 +3,6 @@
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
 #include "game/state/tuning.h"
-#include "platform/desktop/sandbox_prices.h"
 #include "support/shop_journey.h"
 
 #include <fmt/core.h>
@@ -17,11 +16,6 @@ using testing::HasSubstr;
 class Offers : public ShopJourney {
 protected:
     void comeBackAsASpender() { save({{"welcomeOfferHoy", "d1m1"}, {"ofertasCompradasTotal", 1}}); }
-
-    /// What the sandbox store asks for the product.
-    static std::string_view listedPrice(std::string_view id) {
-        return std::ranges::find(sandboxListings, id, &SandboxListing::id)->price;
-    }
 };
 
 TEST_F(Offers, TheFirstWelcomeOfferSurvivesACancelPaysAndLetsPlayBegin) {
