@@ -1,7 +1,9 @@
 #include "game/cards/cards.h"
 #include "game/levels/big_tip.h"
 #include "game/levels/level_rewards.h"
+#include "game/state/estatica.h"
 #include "game/state/progress.h"
+#include "game/state/tuning.h"
 #include "support/journey.h"
 
 #include <nlohmann/json.hpp>
@@ -152,7 +154,7 @@ TEST_F(LevelUpJourney, TheStorePresentsANewBoosterOnceWithAFreeUse) {
     wait(1);
     const int tipsNow = state().tips;
     click("botonesCompraBoosterGUI[1]");
-    EXPECT_EQ(state().tips, tipsNow - 2);
+    EXPECT_EQ(state().tips, tipsNow - Estatica.GetBoostByID(BoosterKind::Walls).cost);
 }
 
 TEST_F(LevelUpJourney, WithNothingToDrawTheWindowStillOpensAndCloses) {
