@@ -192,7 +192,8 @@ TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
 }
 
 TEST_F(Wheels, TheProSpinnerChargesEachSpinAndPaysTheSegmentUnderThePointer) {
-    saveVeteran(5, {{"tipsBank", 50}});
+    // Enough for the spins before the first that pays Tips.
+    saveVeteran(5, {{"tipsBank", 5 * proSpinCost()}});
     start();
     watchTable();
     click("gameCollectionButton");
