@@ -41,7 +41,7 @@ TEST_F(BoosterJourney, TheBankUsesWhatIsOwnedAndUnlocked) {
     start();
     openBank();
     EXPECT_FALSE(canClick("cascadeButton"));
-    EXPECT_TRUE(sees(fmt::format("Level {}", rowOf(BoosterKind::Cascade).desbloqueo)));
+    EXPECT_TRUE(sees(fmt::format("Level {}", BoosterUnlocks::unlockLevelBooster[indexOf(BoosterKind::Cascade)])));
     click("wallsButton");
     waitUntilFree(1);
     EXPECT_TRUE(machine().b_MurosActivados);
