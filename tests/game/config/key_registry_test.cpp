@@ -281,7 +281,7 @@ TEST_F(KeyRegistryTest, ASetterRefusesAValueOfAnotherType) {
     EXPECT_THROW(set("_COIN_MASS", 3), std::invalid_argument);
     EXPECT_THROW(set("_SHOPBOOSTER_WALL1", 3.f), std::invalid_argument);
     EXPECT_EQ(_Gameplay._COIN_MASS, 2);
-    EXPECT_EQ(_Store.boosters[0].precio, 4);
+    EXPECT_EQ(_Store.boosters[0].precio, StoreTables{}.boosters[0].precio);
 }
 
 TEST_F(KeyRegistryTest, AHarmfulValueIsLimitedWithAWarningThatNamesItsKey) {
