@@ -132,10 +132,13 @@ TEST_F(ChallengeJourney, PlayFinishesADayWhosePrizesDropOnce) {
     EXPECT_EQ(openGift(), countersOfDay(2));
     machine().StartChallengeTimer(false);
     const int pieces = state().pieces;
+    const int prizes = piecesOfDay(2) + DailyChallenge::premiosMartillo[1];
     click("challengeBackButton");
     wait(3);
+    // They drop one after another, so that more of them take longer.
+    waitUntil([&] { return state().pieces - pieces >= prizes; }, 10);
     EXPECT_TRUE(state().free);
-    EXPECT_EQ(state().pieces - pieces, piecesOfDay(2) + DailyChallenge::premiosMartillo[1]);
+    EXPECT_EQ(state().pieces - pieces, prizes);
     EXPECT_EQ(sent("UnlockAchievement").size(), 3u);
     EXPECT_EQ(sent("DailyChallComplete").size(), 1u);
 }
