@@ -6,6 +6,7 @@
 #include "game/trophies/achievements.h"
 #include "support/shop_journey.h"
 
+#include <fmt/core.h>
 #include <set>
 
 namespace brinkfall {
@@ -15,6 +16,11 @@ constexpr auto stockKey = "inventarioBoostersData";
 
 std::string buyButton(BoosterKind kind) {
     return "botonesCompraBoosterGUI[" + std::to_string(indexOf(kind)) + "]";
+}
+
+/// The booster's row of the store, as the game holds it.
+const BoostStore& rowOf(BoosterKind kind) {
+    return Estatica.GetBoostByID(kind);
 }
 
 class BoosterJourney : public ShopJourney {
@@ -35,7 +41,7 @@ TEST_F(BoosterJourney, TheBankUsesWhatIsOwnedAndUnlocked) {
     start();
     openBank();
     EXPECT_FALSE(canClick("cascadeButton"));
-    EXPECT_TRUE(sees("Level 8"));
+    EXPECT_TRUE(sees(fmt::format("Level {}", BoosterUnlocks::unlockLevelBooster[indexOf(BoosterKind::Cascade)])));
     click("wallsButton");
     waitUntilFree(1);
     EXPECT_TRUE(machine().b_MurosActivados);
@@ -46,7 +52,7 @@ TEST_F(BoosterJourney, TheBankUsesWhatIsOwnedAndUnlocked) {
 TEST_F(BoosterJourney, TheToastsComeBackAfterTheStore) {
     saveVeteran(3);
     start();
-    _Bank.tipsBank = 2;
+    _Bank.tipsBank = rowOf(BoosterKind::Walls).cost;
     openStore();
     EXPECT_NE(canvas().padreMensajesPool->position, Vec2(0));
     click(buyButton(BoosterKind::Walls));
@@ -85,7 +91,7 @@ TEST_F(BoosterJourney, TheStoreChargesForABouncerButNotForASecondWhileItIsUpThou
     openStore();
     EXPECT_FALSE(canClick(buyButton(BoosterKind::Bulldozer)));
     click(buyButton(BoosterKind::Bouncer));
-    EXPECT_EQ(state().tips, 4);
+    EXPECT_EQ(state().tips, 5 - rowOf(BoosterKind::Bouncer).cost);
     waitUntilFree(1);
     EXPECT_TRUE(machine().b_BouncerActivado);
 
@@ -99,21 +105,24 @@ TEST_F(BoosterJourney, TheStoreChargesForABouncerButNotForASecondWhileItIsUpThou
 }
 
 TEST_F(BoosterJourney, APlayerShortOfTipsPaysOnTheWayBackFromTheShopIfTheyCan) {
-    saveVeteran(3, {{"tipsBank", 1}});
+    // Before the game runs, its table is the one that it is built with.
+    const int shortOfWalls = BoosterStoreTuning{}.boostStoreList[indexOf(BoosterKind::Walls)].cost - 1;
+    saveVeteran(3, {{"tipsBank", shortOfWalls}});
     start();
     openStore();
     click(buyButton(BoosterKind::Walls));
     wait(1);
     click("botonAtras");
     wait(1);
-    EXPECT_EQ(state().tips, 1);
+    EXPECT_EQ(state().tips, shortOfWalls);
 
     click(buyButton(BoosterKind::Walls));
     wait(1);
     buy("tips[0]");
     waitUntilFree();
     EXPECT_TRUE(machine().b_MurosActivados);
-    EXPECT_THAT(sent("UseBoost"), testing::ElementsAre(testing::HasSubstr(R"("BoostType":"Walls","Cost":2)")));
+    EXPECT_THAT(sent("UseBoost"), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                      R"("BoostType":"Walls","Cost":{})", rowOf(BoosterKind::Walls).cost))));
 }
 
 TEST_F(BoosterJourney, UnlockingAllOpensTheLocksInTurnAndGivesOneFreeUse) {

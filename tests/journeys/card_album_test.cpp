@@ -80,17 +80,18 @@ TEST_F(CardAlbum, TheNinthCardPaysOnce) {
     startWith(sports);
     openAlbum();
     const int before = state().counters;
+    const int prize = _Cartas.categorias[0].premioCompleto;
     click(sportsTile);
     reveal("No. 1");
     click(sportsBack);
-    EXPECT_EQ(state().counters, before + 200);
+    EXPECT_EQ(state().counters, before + prize);
 
     _Cartas.sportList[4].paraMostrar = _Cartas.sportList[4].agregarCantidad = 1;
     click(sportsTile);
     reveal("No. 5");
     wait(2);
     EXPECT_TRUE(sees("Completed!"));
-    EXPECT_EQ(state().counters, before + 200);
+    EXPECT_EQ(state().counters, before + prize);
     quit();
     EXPECT_EQ(saved("categoriaCompleta1"), StoredValue(1));
 }

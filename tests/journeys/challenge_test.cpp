@@ -4,6 +4,7 @@
 #include "game/state/bank.h"
 #include "support/shop_journey.h"
 
+#include <fmt/core.h>
 #include <set>
 
 namespace brinkfall {
@@ -53,6 +54,28 @@ protected:
 
     static int day() { return _Challenge.actualChallengeDay; }
 
+    /// A task of the built-in week, by its day from 1 and its place in the day from 0.
+    static TaskGUI builtIn(int day, int task) { return builtInTasks()[rowsOfDay(day - 1)[task]]; }
+    /// The Tips that fast-track a whole day of the first week.
+    static int priceOfDay(int day) {
+        int price = 0;
+        for (int task = 0; task < tasksPerDay; ++task)
+            price += builtIn(day, task).costFastTrack;
+        return price;
+    }
+    /// The amount that a finished day of the first week pays in prizes of that kind.
+    static int prizeOfDay(int day, TaskPrize kind) {
+        for (int task = 0; task < tasksPerDay; ++task)
+            if (builtIn(day, task).rewardType == kind)
+                return builtIn(day, task).cantidadReward;
+        return 0;
+    }
+    static int countersOfDay(int day) { return prizeOfDay(day, TaskPrize::Counters); }
+    /// The charms and special counters that a finished day of the first week drops.
+    static int piecesOfDay(int day) {
+        return prizeOfDay(day, TaskPrize::RandomCharm) + prizeOfDay(day, TaskPrize::RandomSpecialCounter);
+    }
+
     /// The charms and special counters on the table.
     static int prizesOnTable() {
         return int(std::ranges::count_if(_Pool.ingameCoins, [](const CoinScript* piece) {
@@ -64,18 +87,18 @@ protected:
 TEST_F(ChallengeJourney, NineDaysWithAMissedOneLeadIntoTheSecondWeek) {
     startOnDay(1, 200);
     openPanel();
-    EXPECT_TRUE(sees("Collect 3 charms") && sees("23:59:"));
-    EXPECT_EQ(buyTheDay(), 10);
+    EXPECT_TRUE(sees(fmt::format("Collect {} charms", builtIn(1, 0).cantidadNeed)) && sees("23:59:"));
+    EXPECT_EQ(buyTheDay(), countersOfDay(1));
     EXPECT_TRUE(sees("Next challenge in"));
 
     stayAway(49 * hour);
     EXPECT_EQ(day(), 1);
-    EXPECT_EQ(buyTheDay(), 10);
+    EXPECT_EQ(buyTheDay(), countersOfDay(1));
     click("challengePanelAdelantarButton");
-    EXPECT_EQ(state().tips, 200 - 3 - 3 - 6);
+    EXPECT_EQ(state().tips, 200 - priceOfDay(1) - priceOfDay(1) - DailyChallenge::desbloqueoChellenge[0]);
 
-    for (const int counters : {20, 20, 10, 20, 20, 30}) {
-        EXPECT_EQ(buyTheDay(), counters) << "day " << day();
+    for (int dayOfWeek = 2; dayOfWeek <= challengeDays; ++dayOfWeek) {
+        EXPECT_EQ(buyTheDay(), countersOfDay(dayOfWeek)) << "day " << day();
         stayAway(24.1 * hour);
     }
     ASSERT_EQ(day(), 8);
@@ -85,7 +108,7 @@ TEST_F(ChallengeJourney, NineDaysWithAMissedOneLeadIntoTheSecondWeek) {
     for (size_t row = 0; row < drawn.size(); row += tasksPerDay)
         EXPECT_EQ((std::set{drawn[row].taskType, drawn[row + 1].taskType, drawn[row + 2].taskType}.size()), 3u);
     EXPECT_EQ(_Challenge.listaTasks, builtInTasks());
-    EXPECT_EQ(buyTheDay(), 40);
+    EXPECT_EQ(buyTheDay(), _Challenge.GetFactorChallengeDayPrize(TaskPrize::Counters));
     EXPECT_EQ(sent("DailyChallComplete").size(), 9u);
 
     stayAway(49 * hour);
@@ -106,13 +129,16 @@ TEST_F(ChallengeJourney, PlayFinishesADayWhosePrizesDropOnce) {
 
     target("giftBox");
     player().tap({0.05f, 0.3f});
-    EXPECT_EQ(openGift(), 20);
+    EXPECT_EQ(openGift(), countersOfDay(2));
     machine().StartChallengeTimer(false);
     const int pieces = state().pieces;
+    const int prizes = piecesOfDay(2) + DailyChallenge::premiosMartillo[1];
     click("challengeBackButton");
     wait(3);
+    // They drop one after another, so that more of them take longer.
+    waitUntil([&] { return state().pieces - pieces >= prizes; }, 10);
     EXPECT_TRUE(state().free);
-    EXPECT_EQ(state().pieces - pieces, 2 + 2 + 2);
+    EXPECT_EQ(state().pieces - pieces, prizes);
     EXPECT_EQ(sent("UnlockAchievement").size(), 3u);
     EXPECT_EQ(sent("DailyChallComplete").size(), 1u);
 }
@@ -124,7 +150,8 @@ TEST_F(ChallengeJourney, AQuitBeforeAFinishedDayHasPaidPaysTheRestAtTheNextStart
         int counters;
         int charmsAndSpecialCounters;
     };
-    for (const Moment& moment : {Moment{false, 1, 10, 1 + 1}, Moment{true, 2, 20, 2 + 2}}) {
+    for (const Moment& moment :
+         {Moment{false, 1, countersOfDay(1), piecesOfDay(1)}, Moment{true, 2, countersOfDay(2), piecesOfDay(2)}}) {
         SCOPED_TRACE(moment.boxOpened ? "once the box has paid its Counters" : "while the tasks tick off");
         startOnDay(moment.day, 10);
         const int counters = state().counters;
@@ -159,11 +186,11 @@ TEST_F(ChallengeJourney, APrizeThatHasDroppedOutlastsAKillInItsOwnFrame) {
     kill();
     start();
     wait(3);
-    EXPECT_EQ(prizesOnTable() - prizes, 1 + 1);
+    EXPECT_EQ(prizesOnTable() - prizes, piecesOfDay(1));
 }
 
 TEST_F(ChallengeJourney, AFastTrackIsChargedOnceAndMayWaitForTheShop) {
-    startOnDay(3, 3);
+    startOnDay(3, builtIn(3, 0).costFastTrack);
     openPanel();
     fastTrack(0);
     EXPECT_FALSE(player().click("fastTrackButtons[0]"));
@@ -173,7 +200,7 @@ TEST_F(ChallengeJourney, AFastTrackIsChargedOnceAndMayWaitForTheShop) {
     click("botonAtras");
     EXPECT_FALSE(_Challenge.listaTasks[7].status);
     fastTrack(1);
-    _Bank.tipsBank = 4;
+    _Bank.tipsBank = builtIn(3, 1).costFastTrack + 1;
     click("botonAtras");
     EXPECT_TRUE(_Challenge.listaTasks[7].status);
     EXPECT_EQ(state().tips, 1);
@@ -198,7 +225,7 @@ TEST_F(ChallengeJourney, AWrongClockOrABadSaveNeitherCrashesNorPays) {
 }
 
 TEST_F(ChallengeJourney, AFiniteChallengeEndsWithItsSeventhDay) {
-    startOnDay(7, 21);
+    startOnDay(7, priceOfDay(7));
     _Challenge._CHALLENGE_INFINITO = false;
     openPanel();
     buyTheDay();

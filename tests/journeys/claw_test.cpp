@@ -7,6 +7,7 @@
 #include "game/machine/piece_pool.h"
 #include "game/menus/claw_entry.h"
 #include "game/state/bank.h"
+#include "game/state/tuning.h"
 #include "support/journey.h"
 
 #include <algorithm>
@@ -94,7 +95,7 @@ TEST_F(Claw, AimedDropsAreCarriedToTheChuteAndBadOnesComeUpEmpty) {
     for (int won = 1; won <= 6; ++won) {
         dropAt(topOfHeap());
         ASSERT_EQ(piecesLeft(), claw::pieceCount - won);
-        EXPECT_EQ(state().counters, 100 + 2 * won);
+        EXPECT_EQ(state().counters, 100 + _Garra._CLAW_SCORE_OFF_COUNTERS * won);
     }
     EXPECT_EQ(std::ranges::count(slots(), "capturado", &ClawSlot::name), 6);
     EXPECT_EQ(game().fichas, 1);
@@ -106,10 +107,11 @@ TEST_F(Claw, WhatACatchPaysOutlastsAKillInTheMiddleOfTheGame) {
     openAndSettle();
     const int before = state().counters;
     dropAt(topOfHeap());
-    ASSERT_EQ(state().counters, before + 2);
+    const int paid = _Garra._CLAW_SCORE_OFF_COUNTERS;
+    ASSERT_EQ(state().counters, before + paid);
     kill();
     start();
-    EXPECT_EQ(state().counters, before + 2);
+    EXPECT_EQ(state().counters, before + paid);
 }
 
 TEST_F(Claw, ADropInTheCornerKeepsWhatItCatchesUntilTheNextDropOpensTheClaw) {
@@ -145,7 +147,7 @@ TEST_F(Claw, LitCharmsOutlastAPaidReplayAndDropIntoTheMachineAfterTheClose) {
     startWith(playedBefore, 1);
     for (CharmLevel& family : _Charm.actualCharmsLevel)
         family.color.fill(1);
-    _Bank.tipsBank = 5;
+    _Bank.tipsBank = _Garra._CLAW_PAY_TO_PLAY;
     openAndSettle();
 
     dropAt(topOfHeap());
@@ -200,14 +202,15 @@ TEST_F(Claw, ALitCharmLeftUnpaidByACloseOrAKillDropsAtTheNextStartOnce) {
 
 TEST_F(Claw, ComingBackFromTheShopStillShortClosesTheClawAndChargesNothing) {
     startWith(playedBefore, 1);
-    _Bank.tipsBank = 4;
+    const int shortOfAPlay = _Garra._CLAW_PAY_TO_PLAY - 1;
+    _Bank.tipsBank = shortOfAPlay;
     openAndSettle();
     dropAt(claw::garraGOSpawn);
     click("garraNotReadyPanelOk");
     click("botonAtras");
     waitUntilFree();
     EXPECT_EQ(state().view, "machine");
-    EXPECT_EQ(state().tips, 4);
+    EXPECT_EQ(state().tips, shortOfAPlay);
 }
 
 TEST_F(Claw, TheLessonIgnoresEarlyPressesAndWithOneTryEndsOnTheOffer) {
@@ -302,11 +305,12 @@ TEST_F(Claw, TheLockStandsStillWhileAwayAndRunsOutInPlay) {
 
 TEST_F(Claw, ALockedClawOpensForTips) {
     startWith({{"SetCronometroGarra", "1000"}, {"garraGamePrimeraVez", 1}});
-    _Bank.tipsBank = 31;
+    const int tips = _Garra._CLAW_PAY_TO_UNLOCK_TIME + 1;
+    _Bank.tipsBank = tips;
     chooseClaw();
     click("garraNotReadyPanelCancel");
     waitUntilFree();
-    EXPECT_EQ(state().tips, 31);
+    EXPECT_EQ(state().tips, tips);
     EXPECT_EQ(canvas().padreMensajesPool->position, Vec2(0)) << "the toasts are back";
 
     chooseClaw();

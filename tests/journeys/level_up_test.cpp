@@ -3,7 +3,9 @@
 #include "game/levels/level_rewards.h"
 #include "game/machine/coin_script.h"
 #include "game/machine/piece_pool.h"
+#include "game/state/estatica.h"
 #include "game/state/progress.h"
+#include "game/state/tuning.h"
 #include "support/journey.h"
 
 #include <map>
@@ -240,7 +242,7 @@ TEST_F(LevelUpJourney, TheStorePresentsANewBoosterOnceWithAFreeUse) {
     wait(1);
     const int tipsNow = state().tips;
     click("botonesCompraBoosterGUI[1]");
-    EXPECT_EQ(state().tips, tipsNow - 2);
+    EXPECT_EQ(state().tips, tipsNow - Estatica.GetBoostByID(BoosterKind::Walls).cost);
 }
 
 TEST_F(LevelUpJourney, WithNothingToDrawTheWindowStillOpensAndCloses) {

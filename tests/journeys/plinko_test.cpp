@@ -1,5 +1,6 @@
 #include "game/machine/machine_script.h"
 #include "game/plinko/plinko_game.h"
+#include "game/state/tuning.h"
 #include "support/quiz_player.h"
 
 namespace brinkfall {
@@ -80,10 +81,14 @@ TEST_F(Plinko, ADoubleRewardOfNothingStillClosesTheBoard) {
 
 TEST_F(Plinko, BuyingTokensNeverOverdrawsTheTips) {
     open(1);
-    for (int i = 0; i < 5; ++i)
+    const int tips = state().tips;
+    const int price = _Pachinko.precioTipsComprarFichasPlinko;
+    const int tokens = game().plinkoFichasLeft;
+    // Three more than the Tips pay for.
+    for (int i = 0; i < tips / price + 3; ++i)
         game().ComprarTokenPlinko();
-    EXPECT_EQ(state().tips, 1);
-    EXPECT_EQ(game().plinkoFichasLeft, 3);
+    EXPECT_EQ(state().tips, tips % price);
+    EXPECT_EQ(game().plinkoFichasLeft, tokens + tips / price);
 }
 
 } // namespace

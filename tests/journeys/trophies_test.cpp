@@ -62,7 +62,8 @@ TEST_F(TrophyJourney, ATrophyThatPassesItsTargetIsQueuedOnceAndPresentedForEachL
     EXPECT_FALSE(canClick(back) || badgeIsLit());
     wait(2);
     EXPECT_EQ(status(2), (AchievementStatus{.id = 2, .level = 3, .exp = 2}));
-    EXPECT_EQ(state().counters - before, 5 * 2 + 5 * 3);
+    const int perLevel = _Achievements.describe(Big_Tipper).completionRewardValue;
+    EXPECT_EQ(state().counters - before, perLevel * 2 + perLevel * 3);
     EXPECT_TRUE(sees("Level 3") && sees("See 45 Big Tips"));
     leaveRoom();
 }
@@ -91,10 +92,11 @@ TEST_F(TrophyJourney, AQuitBetweenTheNewLevelAndItsPaymentPaysAtTheNextStart) {
     quit();
     start();
     EXPECT_EQ(status(2).level, 2);
-    EXPECT_EQ(state().counters - before, 5 * 2);
+    const int paid = _Achievements.describe(Big_Tipper).completionRewardValue * 2;
+    EXPECT_EQ(state().counters - before, paid);
     quit();
     start();
-    EXPECT_EQ(state().counters - before, 5 * 2) << "paid once";
+    EXPECT_EQ(state().counters - before, paid) << "paid once";
 }
 
 TEST_F(TrophyJourney, ADamagedSaveLosesOnlyWhatCannotBeRead) {

@@ -28,6 +28,20 @@ void rig(WheelRows& table, int id) {
 
 using Tally = std::map<std::string_view, int>;
 
+/// The amount of all the rows that pay this prize.
+int amountOf(const WheelRows& table, WheelPrize prize) {
+    int amount = 0;
+    for (const WheelRow& row : table)
+        if (row.prize == prize)
+            amount += row.experiencia;
+    return amount;
+}
+
+/// The Tips of a pro spin as the game is built, for the saves that are written before it runs.
+int proSpinCost() {
+    return ProSpinner{}._PAY_PRO_SPINNER_COST;
+}
+
 /// Empty for a piece that no wheel pays.
 std::string_view prizeName(const CoinScript& piece) {
     if (piece.specialCounter())
@@ -105,8 +119,16 @@ Banks banks() {
     return {_Bank.counterBank, _Bank.tipsBank};
 }
 
+/// What the row adds to the banks; a prize that falls on the table adds nothing.
+Banks paidBy(const WheelRow& row) {
+    switch (row.prize) {
+    case WheelPrize::Counters: return {row.experiencia, 0};
+    case WheelPrize::Tips: return {0, row.experiencia};
+    default: return {};
+    }
+}
+
 TEST_F(Wheels, TheSpinnerPaysTheSegmentUnderThePointerAndTakesAVideoForEachFurtherSpin) {
-    const Banks payouts[] = {{}, {}, {}, {}, {0, 1}, {0, 3}, {0, 5}, {}};
     configure(R"({"SPINNER_ADSVIEW": 7, "_N_SILVERCOIN_SPINNER": 6})");
     saveVeteran(5);
     start();
@@ -125,23 +147,26 @@ TEST_F(Wheels, TheSpinnerPaysTheSegmentUnderThePointerAndTakesAVideoForEachFurth
         spin(*machine().spinnerSystem);
         EXPECT_EQ(sees("+6"), row.id == 0);
         if (row.prize == WheelPrize::Hammers) {
-            EXPECT_TRUE(sees("5") && !sees("+5"));
+            EXPECT_TRUE(sees(std::to_string(row.experiencia)) && !sees("+" + std::to_string(row.experiencia)));
         }
         expectPointerOn(*machine().spinnerSystem, row);
         wait(2.9);
-        EXPECT_EQ(banks() - before, payouts[row.id]);
+        EXPECT_EQ(banks() - before, paidBy(row));
     }
     EXPECT_FALSE(canClick("botonAceptarSpinner"));
     waitUntilFree(3);
     EXPECT_EQ(Estatica.videosVistosSpinnerHoy, 7);
     EXPECT_EQ(_Challenge.todaySpinTimes, 1);
     wait(5);
-    EXPECT_EQ(fallen,
-              (Tally{{"silver", 6}, {"Bulldozer", 1}, {"Surge dropper", 1}, {"Bouncer builder", 1}, {"hammer", 5}}));
+    const WheelRows& table = _Spinner.spinnerCounterTable;
+    EXPECT_EQ(fallen, (Tally{{"silver", 6},
+                             {"Bulldozer", amountOf(table, WheelPrize::Bulldozer)},
+                             {"Surge dropper", amountOf(table, WheelPrize::Surge)},
+                             {"Bouncer builder", amountOf(table, WheelPrize::Bouncer)},
+                             {"hammer", amountOf(table, WheelPrize::Hammers)}}));
 }
 
 TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
-    const Banks payouts[] = {{5, 0}, {}, {20, 0}, {}, {10, 0}, {}, {}, {}};
     startWithoutVideos();
     watchTable();
     for (const WheelRow& row : _Dailyspinner.dailySpinnerCounterTable) {
@@ -154,19 +179,21 @@ TEST_F(Wheels, TheDailySpinnerPaysTheSegmentUnderThePointer) {
         spin(*_Dailyspinner.csc);
         expectPointerOn(*_Dailyspinner.csc, row);
         if (row.prize == WheelPrize::Hammers) {
-            EXPECT_TRUE(sees("5") && !sees("+5"));
+            EXPECT_TRUE(sees(std::to_string(row.experiencia)) && !sees("+" + std::to_string(row.experiencia)));
         }
-        EXPECT_EQ(banks() - before, payouts[row.id]);
+        EXPECT_EQ(banks() - before, paidBy(row));
         waitUntilFree(5);
         EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name);
     }
     wait(5);
-    EXPECT_EQ(fallen, (Tally{{"silver", 14}, {"hammer", 5}}));
+    const WheelRows& table = _Dailyspinner.dailySpinnerCounterTable;
+    EXPECT_EQ(fallen, (Tally{{"silver", amountOf(table, WheelPrize::Silver)},
+                             {"hammer", amountOf(table, WheelPrize::Hammers)}}));
 }
 
 TEST_F(Wheels, TheProSpinnerChargesEachSpinAndPaysTheSegmentUnderThePointer) {
-    const Banks payouts[] = {{50, 0}, {25, 0}, {150, 0}, {}, {0, 15}, {0, 50}, {0, 50}, {}};
-    saveVeteran(5, {{"tipsBank", 50}});
+    // Enough for the spins before the first that pays Tips.
+    saveVeteran(5, {{"tipsBank", 5 * proSpinCost()}});
     start();
     watchTable();
     click("gameCollectionButton");
@@ -180,19 +207,23 @@ TEST_F(Wheels, TheProSpinnerChargesEachSpinAndPaysTheSegmentUnderThePointer) {
         const Banks before = banks();
         spin(*_Prospinner.csc);
         expectPointerOn(*_Prospinner.csc, row);
-        EXPECT_EQ(banks() - before, payouts[row.id]);
+        EXPECT_EQ(banks() - before, paidBy(row));
     }
     click(leave);
     waitUntilFree(3);
     wait(5);
-    EXPECT_EQ(fallen, (Tally{{"silver", 20}, {"Surge dropper", 4}}));
+    const WheelRows& table = _Prospinner.proSpinnerCounterTable;
+    EXPECT_EQ(fallen, (Tally{{"silver", amountOf(table, WheelPrize::Silver)},
+                             {"Surge dropper", amountOf(table, WheelPrize::Surge)}}));
 }
 
 TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMachineRuns) {
-    bootOnANewDay(10);
+    bootOnANewDay(proSpinCost());
     watchTable();
     rig(_Dailyspinner.dailySpinnerCounterTable, 6);
     rig(_Prospinner.proSpinnerCounterTable, 7);
+    const int silver = _Dailyspinner.dailySpinnerCounterTable[6].experiencia;
+    const int surgeDroppers = _Prospinner.proSpinnerCounterTable[7].experiencia;
     spin(*_Dailyspinner.csc);
     EXPECT_TRUE(sees("Silver Counters"));
     wait(2.5);
@@ -201,12 +232,13 @@ TEST_F(Wheels, TheDailySpinnerLeadsOnToTheProSpinnerAndBothPrizesFallOnceTheMach
     EXPECT_EQ(state().view, "proSpinner");
     spin(*_Prospinner.csc);
     EXPECT_EQ(fallen, Tally());
-    EXPECT_EQ(_Prospinner.csc->actionesGuardadasProSpinnerGame.size(), 4U) << "one held drop per Surge dropper";
+    EXPECT_EQ(_Prospinner.csc->actionesGuardadasProSpinnerGame.size(), size_t(surgeDroppers))
+        << "one held drop per Surge dropper";
 
     // With no Tips left it leaves by itself.
     waitUntilFree(10);
     wait(5);
-    EXPECT_EQ(fallen, (Tally{{"silver", 4}, {"Surge dropper", 4}}));
+    EXPECT_EQ(fallen, (Tally{{"silver", silver}, {"Surge dropper", surgeDroppers}}));
     EXPECT_EQ(machine().musicSystem.clip().name, clipOf(Music::Machine).name) << "the wheels' music has ended";
 }
 
@@ -219,23 +251,25 @@ TEST_F(Wheels, PrizesHeldThroughTheStartLeftByACloseOrAKillDropAtTheNextStartOnc
     };
     for (const bool killed : {false, true}) {
         SCOPED_TRACE(killed ? "killed" : "closed");
-        bootOnANewDay(10);
+        bootOnANewDay(proSpinCost());
         rig(_Dailyspinner.dailySpinnerCounterTable, 6);
         rig(_Prospinner.proSpinnerCounterTable, 7);
+        const int silver = _Dailyspinner.dailySpinnerCounterTable[6].experiencia;
+        const int surgeDroppers = _Prospinner.proSpinnerCounterTable[7].experiencia;
         spin(*_Dailyspinner.csc);
         wait(2.5);
         click(pay);
         spin(*_Prospinner.csc);
-        ASSERT_EQ(_Prospinner.csc->actionesGuardadasProSpinnerGame.size(), 4U);
+        ASSERT_EQ(_Prospinner.csc->actionesGuardadasProSpinnerGame.size(), size_t(surgeDroppers));
         killed ? kill() : quit();
 
         start();
         wait(5);
-        EXPECT_EQ(onTable(), (Tally{{"silver", 4}, {"Surge dropper", 4}}));
+        EXPECT_EQ(onTable(), (Tally{{"silver", silver}, {"Surge dropper", surgeDroppers}}));
         quit();
         start();
         wait(1);
-        EXPECT_EQ(state().pieces + state().won + state().lost, 4 + 4) << "once";
+        EXPECT_EQ(state().pieces + state().won + state().lost, silver + surgeDroppers) << "once";
         quit();
         saveNoTable();
     }
@@ -243,7 +277,7 @@ TEST_F(Wheels, PrizesHeldThroughTheStartLeftByACloseOrAKillDropAtTheNextStartOnc
 
 TEST_F(Wheels, ALevelWonUnderTheDailySpinnerWaitsUntilTheProSpinnerHasGone) {
     saveAboutToReach(6);
-    save({{"dailySpinnerHoy", "d1m1"}, {"tipsBank", 10}});
+    save({{"dailySpinnerHoy", "d1m1"}, {"tipsBank", proSpinCost()}});
     boot();
     waitUntil([this] { return state().view == "dailySpinner"; });
     // As when a piece that was falling at the start lands in the tray.
@@ -259,7 +293,7 @@ TEST_F(Wheels, ALevelWonUnderTheDailySpinnerWaitsUntilTheProSpinnerHasGone) {
 
 TEST_F(Wheels, ALevelWonAsTheSessionBeginsWaitsUntilTheProSpinnerHasGone) {
     saveAboutToReach(6);
-    save({{"tipsBank", 10}});
+    save({{"tipsBank", proSpinCost()}});
     boot();
     waitUntil([] { return Estatica.b_YaCargoPlayerPrefs; });
     // As when a piece that was falling at a kill lands in the tray before the start has brought the wheel.
@@ -274,7 +308,7 @@ TEST_F(Wheels, ALevelWonAsTheSessionBeginsWaitsUntilTheProSpinnerHasGone) {
 }
 
 TEST_F(Wheels, TheDailySpinnerComesOnceADayAndOneTipShortSkipsTheProSpinner) {
-    bootOnANewDay(9);
+    bootOnANewDay(proSpinCost() - 1);
     spin(*_Dailyspinner.csc);
     waitUntilFree(10);
     quit();
@@ -283,14 +317,15 @@ TEST_F(Wheels, TheDailySpinnerComesOnceADayAndOneTipShortSkipsTheProSpinner) {
 }
 
 TEST_F(Wheels, TooFewTipsOpenTheShopAndComingBackWithoutAnyKeepsTheOfferUp) {
-    saveVeteran(5, {{"tipsBank", 9}});
+    const int tips = proSpinCost() - 1;
+    saveVeteran(5, {{"tipsBank", tips}});
     start();
     click("gameCollectionButton");
     click("proSpinnerButton");
     click(pay);
     click("botonAtras");
     waitUntil([this] { return canClick(pay); });
-    EXPECT_EQ(state().tips, 9);
+    EXPECT_EQ(state().tips, tips);
     EXPECT_TRUE(state().paused);
     EXPECT_FALSE(canClick("gameCollectionButton"));
     click(leave);
@@ -320,20 +355,21 @@ TEST_F(Wheels, APrizeStandsAsLongAsTheLandingTookAndTheSpinnersLastSegmentKeepsI
     target("wheel");
     const WheelModel& spinner = machine().spinnerSystem->model();
     EXPECT_EQ(spinner.textosSpinner[6]->text, "8");
-    EXPECT_EQ(spinner.textosSpinner[7]->text, "5");
+    EXPECT_EQ(spinner.textosSpinner[7]->text, std::to_string(Spinner{}.spinnerCounterTable[7].experiencia));
     spin(*machine().spinnerSystem);
     waitUntilFree(10);
 
     rig(_Prospinner.proSpinnerCounterTable, 1);
+    const std::string paid = "+" + std::to_string(_Prospinner.proSpinnerCounterTable[1].experiencia);
     click("gameCollectionButton");
     click("proSpinnerButton");
     click(pay);
     spin(*_Prospinner.csc);
-    EXPECT_TRUE(sees("+25"));
+    EXPECT_TRUE(sees(paid));
     wait(_Prospinner.proSpinnerCounterTable[1].animationTime - 1);
-    EXPECT_TRUE(sees("+25"));
+    EXPECT_TRUE(sees(paid));
     wait(1);
-    EXPECT_FALSE(sees("+25"));
+    EXPECT_FALSE(sees(paid));
     EXPECT_TRUE(canClick(pay));
 }
 
@@ -361,7 +397,7 @@ TEST_F(Wheels, FranticTapsAndSwipesPayOneSpin) {
             player().background(1);
     }
     waitUntilFree(3);
-    EXPECT_EQ(state().tips, tips + 5);
+    EXPECT_EQ(state().tips, tips + _Spinner.spinnerCounterTable[6].experiencia);
     EXPECT_EQ(machine().spinnerCounter, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/shop/shop_panel.h"
 #include "game/state/services.h"
+#include "platform/desktop/sandbox_prices.h"
 #include "platform/desktop/sandbox_store.h"
 #include "platform/platform.h"
 #include "support/journey.h"
@@ -57,6 +58,11 @@ protected:
     void buy(const std::string& item) {
         pay(item);
         click("panelIA1Button");
+    }
+
+    /// What the sandbox store asks for the product.
+    static std::string_view listedPrice(std::string_view id) {
+        return std::ranges::find(sandboxListings, id, &SandboxListing::id)->price;
     }
 
     std::vector<Order> unconfirmedOrders() { return OrderLedger(folder.file("sandbox_store.db")).unconfirmed(); }

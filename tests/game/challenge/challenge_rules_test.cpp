@@ -52,9 +52,12 @@ TEST_F(ChallengeRules, ADoneTaskCountsInFullAndNoTaskCountsForMore) {
 }
 
 TEST_F(ChallengeRules, OfTwoPrizesOfOneKindTheLaterIsShown) {
+    const DayPrizes later{.counters = task(2).cantidadReward,
+                          .specialCounters = task(1).cantidadReward,
+                          .hammers = DailyChallenge::premiosMartillo[0]};
     task(0).rewardType = TaskPrize::Counters;
     task(0).cantidadReward = 50;
-    EXPECT_EQ(_Challenge.settlePrizes(rowsOfDay(0)), (DayPrizes{.counters = 10, .specialCounters = 1}));
+    EXPECT_EQ(_Challenge.settlePrizes(rowsOfDay(0)), later);
     EXPECT_EQ(task(0).cantidadReward, 50);
 }
 

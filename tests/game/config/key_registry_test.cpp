@@ -270,18 +270,18 @@ TEST_F(KeyRegistryTest, DefaultsAreTheValuesWhenTheRegistryWasBuiltAndLieWithinT
         variable.Set(variable.Get);
     registry.orderRanges();
     EXPECT_EQ(warnings.take(), "");
-    EXPECT_EQ(registry.find("_SHOPBOOSTER_CHARM10")->Get, BoxedValue(42));
+    EXPECT_EQ(registry.find("_SHOPBOOSTER_CHARM10")->Get, BoxedValue(int(StoreTables{}.boosters[11].precio)));
 
     set("_COIN_MASS", 3.f);
-    EXPECT_EQ(registry.find("_COIN_MASS")->Get, BoxedValue(2.f));
+    EXPECT_EQ(registry.find("_COIN_MASS")->Get, BoxedValue(GameplayTuning{}._COIN_MASS));
     EXPECT_EQ(FirebaseController().find("_COIN_MASS")->Get, BoxedValue(3.f));
 }
 
 TEST_F(KeyRegistryTest, ASetterRefusesAValueOfAnotherType) {
     EXPECT_THROW(set("_COIN_MASS", 3), std::invalid_argument);
     EXPECT_THROW(set("_SHOPBOOSTER_WALL1", 3.f), std::invalid_argument);
-    EXPECT_EQ(_Gameplay._COIN_MASS, 2);
-    EXPECT_EQ(_Store.boosters[0].precio, 4);
+    EXPECT_EQ(_Gameplay._COIN_MASS, GameplayTuning{}._COIN_MASS);
+    EXPECT_EQ(_Store.boosters[0].precio, StoreTables{}.boosters[0].precio);
 }
 
 TEST_F(KeyRegistryTest, AHarmfulValueIsLimitedWithAWarningThatNamesItsKey) {
@@ -302,7 +302,7 @@ TEST_F(KeyRegistryTest, AHarmfulValueIsLimitedWithAWarningThatNamesItsKey) {
     EXPECT_GT(_Gameplay._COIN_MASS, 0);
     EXPECT_GT(_Gameplay._TIME_COOLDOWN_DROP_IN_SECONDS, 0);
     EXPECT_GT(_Shakebar._TOTAL_SHAKE_BAR, 0);
-    EXPECT_EQ(_Fisicas._GRAVITY_CONST, -9.81f);
+    EXPECT_EQ(_Fisicas._GRAVITY_CONST, PhysicsTuning{}._GRAVITY_CONST);
     EXPECT_EQ(_Store.boosters[0].precio, 0);
     EXPECT_EQ(_.firebaseVersion, "493L");
 }

@@ -82,9 +82,9 @@ TEST_F(StartupGateTest, ValuesAreAppliedBeforeTheMachineLoadsAndABadOneCostsOnly
     EXPECT_EQ(_Store.boosters[1].precio, 20) << "the default of the price's other key must not undo it";
     EXPECT_EQ(_Store.boosters[10].precio, 18) << "the key that is registered later wins";
 
-    EXPECT_EQ(_Gameplay._COIN_SCALE, 1);
-    EXPECT_EQ(_Gameplay._COIN_MASS, 2);
-    EXPECT_EQ(_Gameplay._TOTAL_LIMIT_DROP, 6);
+    EXPECT_EQ(_Gameplay._COIN_SCALE, GameplayTuning{}._COIN_SCALE);
+    EXPECT_EQ(_Gameplay._COIN_MASS, GameplayTuning{}._COIN_MASS);
+    EXPECT_EQ(_Gameplay._TOTAL_LIMIT_DROP, GameplayTuning{}._TOTAL_LIMIT_DROP);
     EXPECT_THAT(warnings.take(), AllOf(HasSubstr("_COIN_MASS"), HasSubstr("_TOTAL_LIMIT_DROP")));
 }
 
@@ -111,7 +111,7 @@ TEST_F(StartupGateTest, AServerThatAnswersIsInTimeAndALateOneIsAppliedAfterTheGa
     waitForScene();
     machine().fireTarvo->timeOut = 0.2f;
     waitForHandOver();
-    EXPECT_EQ(_Gameplay._COIN_MASS, 2);
+    EXPECT_EQ(_Gameplay._COIN_MASS, GameplayTuning{}._COIN_MASS);
     server.answer(R"({"_COIN_MASS":3})");
     waitUntil([] { return _Gameplay._COIN_MASS == 3; });
 
@@ -131,7 +131,7 @@ TEST_F(StartupGateTest, AnAnswerForASceneThatIsGoneIsDropped) {
         jobs().killAll();
     }
     wait(atOnce);
-    EXPECT_EQ(_Gameplay._COIN_MASS, 2);
+    EXPECT_EQ(_Gameplay._COIN_MASS, GameplayTuning{}._COIN_MASS);
 }
 
 TEST_F(StartupGateTest, AMissingServiceDoesNotKeepTheGateShut) {
@@ -153,7 +153,7 @@ TEST_F(StartupGateTest, AnOfflineStartKeepsTheBuiltInValuesEvenAfterTheNetworkRe
     platform().settings.offline = false;
     wait(2);
     EXPECT_EQ(Estatica.firebaseID, platform().device->uniqueId());
-    EXPECT_EQ(_Gameplay._COIN_MASS, 2);
+    EXPECT_EQ(_Gameplay._COIN_MASS, GameplayTuning{}._COIN_MASS);
 }
 
 TEST_F(StartupGateTest, TheRefreshKeepsTheValueOfAKeyThatTheServiceNoLongerHolds) {
@@ -180,8 +180,8 @@ TEST_F(ConfigFileTest, ElementsApplyInOrderABadOneIsSkippedAndNoEventIsSent) {
                                {"key":"_BANNER_ACTIVE","value":"1"}, {"key":"_COIN_MASS","value":"3,5"}]})");
     start();
     EXPECT_EQ(_Gameplay._COIN_MASS, 3.5f);
-    EXPECT_EQ(_Gameplay._TOTAL_LIMIT_DROP, 6);
-    EXPECT_EQ(_Gameplay._COIN_SCALE, 1);
+    EXPECT_EQ(_Gameplay._TOTAL_LIMIT_DROP, GameplayTuning{}._TOTAL_LIMIT_DROP);
+    EXPECT_EQ(_Gameplay._COIN_SCALE, GameplayTuning{}._COIN_SCALE);
     EXPECT_TRUE(Estatica.bannerActivateFromFirebase);
     quit();
     EXPECT_EQ(folder.read("analytics.jsonl"), "");
@@ -222,8 +222,8 @@ TEST_F(StartupGateTest, TheAuthoringOutputIsAFileThatRestoresEveryDefault) {
     enableDebugLog(false);
 
     EXPECT_TRUE(FirebaseTarvo::setJsonAmazon(lastLine.substr(lastLine.find('{'))));
-    EXPECT_EQ(_Gameplay._COIN_MASS, 2);
-    EXPECT_EQ(_Fisicas._GRAVITY_CONST, -9.81f);
+    EXPECT_EQ(_Gameplay._COIN_MASS, GameplayTuning{}._COIN_MASS);
+    EXPECT_EQ(_Fisicas._GRAVITY_CONST, PhysicsTuning{}._GRAVITY_CONST);
     EXPECT_EQ(_.firebaseVersion, "493L");
 }
 

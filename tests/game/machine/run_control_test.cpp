@@ -2,6 +2,7 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
+#include "game/state/bank.h"
 #include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "support/quiz_player.h"
@@ -47,7 +48,7 @@ TEST_F(RunControl, TheResetGivesANewGameThatPlays) {
     waitUntil([] { return !Estatica.flujoCompletoDeInicio; });
     waitUntil([this] { return state().started; });
     EXPECT_EQ(state().level, 0);
-    EXPECT_EQ(state().counters, 50);
+    EXPECT_EQ(state().counters, _Bank.SIMULATION_START_COUNTERS);
     EXPECT_GE(state().pieces, 46);
 
     waitUntil([this] {

@@ -7,6 +7,7 @@
 #include "support/ad_journey.h"
 #include "support/captured_warnings.h"
 
+#include <fmt/core.h>
 #include <set>
 
 namespace brinkfall {
@@ -16,6 +17,9 @@ using testing::HasSubstr;
 
 class PopOnOffer : public AdJourney {
 protected:
+    /// The countdown a second after an offer opens.
+    static std::string aSecondIn() { return fmt::format("00:{:02}", _Popon._CLOSE_POPON_OFFER_TIME_SECONDS - 1); }
+
     /// The titles, less their common start, of many offers that the timer draws.
     std::set<std::string> drawnTitles() {
         constexpr std::string_view start = "WATCH POP ON OFFER : ";
@@ -36,9 +40,9 @@ TEST_F(PopOnOffer, CountsDownAndLeavesByItself) {
     startWithAds();
     _CanvasPopon.PopOnOfferPool(PopOnOfferCode::AfterWalls);
     wait(1.1);
-    EXPECT_TRUE(sees("WATCH POP ON OFFER : CASCADE") && sees("00:09") && canClick("OkPopOnButton"));
+    EXPECT_TRUE(sees("WATCH POP ON OFFER : CASCADE") && sees(aSecondIn()) && canClick("OkPopOnButton"));
     EXPECT_FALSE(state().paused);
-    wait(8.95);
+    wait(_Popon._CLOSE_POPON_OFFER_TIME_SECONDS - 1.05);
     EXPECT_TRUE(sees("00:00"));
     wait(0.6);
     EXPECT_FALSE(sees("WATCH POP ON OFFER") || canClick("OkPopOnButton"));
@@ -51,12 +55,12 @@ TEST_F(PopOnOffer, PaysThePrizeThatItShowsOnlyAfterAWholeVideo) {
     wait(3);
     for (const bool watched : {false, true}) {
         _CanvasPopon.PopOnOfferPool(PopOnOfferCode::AfterCascadeWalls);
-        waitUntil([this] { return sees("00:09"); });
+        waitUntil([this] { return sees(aSecondIn()); });
         const bool bouncer = std::ranges::count(player().texts(), "BOUNCER") > 0;
         const int before = state().counters;
         click("OkPopOnButton");
         watchVideoFor(watched ? 11 : 1);
-        EXPECT_TRUE(sees("00:09"));
+        EXPECT_TRUE(sees(aSecondIn()));
         wait(2.5);
         EXPECT_TRUE(state().free && !canClick("OkPopOnButton"));
         EXPECT_EQ(state().counters >= before + 15, watched);

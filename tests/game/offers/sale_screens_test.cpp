@@ -1,7 +1,11 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
+#include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
+#include "game/state/tuning.h"
 #include "support/shop_journey.h"
+
+#include <fmt/core.h>
 
 namespace brinkfall {
 namespace {
@@ -42,9 +46,9 @@ TEST_F(Offers, TheSecondWelcomeOfferShowsItsPriceWhenTheCatalogueComesLate) {
     store().faults = {};
     store().fetchProducts(MyIAPManager::GetProductDefinitions());
     wait(0.1);
-    EXPECT_TRUE(sees("$3.99"));
+    EXPECT_TRUE(sees(listedPrice(products::offers[3])));
     buy("botonAceptarWelcomeOffer2");
-    EXPECT_EQ(state().counters, startCounters + 1200);
+    EXPECT_EQ(state().counters, startCounters + _Welcomeoffer.welcomeOffer2a);
 }
 
 TEST_F(Offers, AWelcomeOfferGivesUpOnItsPriceAndCanStillBeLeft) {
@@ -64,10 +68,10 @@ TEST_F(Offers, TheFirstSaleAnnouncesBothCurrenciesAndThenResumes) {
     canvas().OpenInterstitalSales1();
     buy("botonAceptarInterestialSales1");
     wait(5.3);
-    EXPECT_TRUE(sees("+10"));
+    EXPECT_TRUE(sees(fmt::format("+{}", _Interestialoffer.interestialOffer1b)));
     EXPECT_TRUE(state().paused);
-    EXPECT_EQ(state().counters, startCounters + 50);
-    EXPECT_EQ(state().tips, startTips + 10);
+    EXPECT_EQ(state().counters, startCounters + _Interestialoffer.interestialOffer1a);
+    EXPECT_EQ(state().tips, startTips + _Interestialoffer.interestialOffer1b);
     waitUntilFree(0.5);
 }
 
@@ -84,7 +88,7 @@ TEST_F(Offers, ASaleKeepsItsWallsAndCharmForAPlayerWhoLeavesBeforeTheyArrive) {
 
     start();
     wait(3);
-    EXPECT_EQ(state().tips, startTips + 20);
+    EXPECT_EQ(state().tips, startTips + _Interestialoffer.interestialOffer2a);
     EXPECT_TRUE(machine().b_MurosActivados);
     EXPECT_TRUE(rareCharms());
     quit();

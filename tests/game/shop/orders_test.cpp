@@ -1,5 +1,8 @@
 #include "engine/core/log.h"
 #include "game/hud/canvas_controller.h"
+#include "game/shop/products.h"
+#include "game/shop/store_tables.h"
+#include "game/state/tuning.h"
 #include "support/shop_journey.h"
 
 #include <csignal>
@@ -30,17 +33,23 @@ struct Terms {
     bool countsAsOffer = true; ///< Raises the count of the canvas's purchases.
 };
 
+/// The goods come from the game's own tables, which hold the remote values only while a game runs.
 Terms termsOf(Sale sale) {
+    const Deal& deal = _Store.deals[0];
+    const CurrencyStoreTuning& kiosk = _Currencystore;
+    const InterstitialTuning& sales = _Interestialoffer;
     switch (sale) {
-    case Sale::ShopDeal: return {"ShopDeal", {300, 100}, "deals[0]", false, false, false};
-    case Sale::KioskCounters: return {"KioskCounters", {100, 0}, "productosCurrencyStore[0]", true};
-    case Sale::KioskTips: return {"KioskTips", {0, 20}, "productosCurrencyStore[3]", true};
-    case Sale::KioskPack: return {"KioskPack", {50, 250}, "productosCurrencyStore[6]", true};
+    case Sale::ShopDeal: return {"ShopDeal", {deal.counters, deal.tips}, "deals[0]", false, false, false};
+    case Sale::KioskCounters: return {"KioskCounters", {kiosk.currencyItem1, 0}, "productosCurrencyStore[0]", true};
+    case Sale::KioskTips: return {"KioskTips", {0, kiosk.currencyItem4}, "productosCurrencyStore[3]", true};
+    case Sale::KioskPack:
+        return {"KioskPack", {kiosk.currencyItem7b, kiosk.currencyItem7a}, "productosCurrencyStore[6]", true};
     case Sale::KioskNoAds: return {"KioskNoAds", {0, 0, true}, "productosCurrencyStore[7]", true, true, false};
-    case Sale::Sale1: return {"Sale1", {50, 10}, "botonAceptarInterestialSales1"};
-    case Sale::Sale2: return {"Sale2", {0, 20}, "botonAceptarInterestialSales2"};
-    case Sale::Welcome1: return {"Welcome1", {500, 0}, "botonAceptarWelcomeOffer1"};
-    case Sale::Welcome2: return {"Welcome2", {1200, 0}, "botonAceptarWelcomeOffer2"};
+    case Sale::Sale1:
+        return {"Sale1", {sales.interestialOffer1a, sales.interestialOffer1b}, "botonAceptarInterestialSales1"};
+    case Sale::Sale2: return {"Sale2", {0, sales.interestialOffer2a}, "botonAceptarInterestialSales2"};
+    case Sale::Welcome1: return {"Welcome1", {_Welcomeoffer.welcomeOffer1a, 0}, "botonAceptarWelcomeOffer1"};
+    case Sale::Welcome2: return {"Welcome2", {_Welcomeoffer.welcomeOffer2a, 0}, "botonAceptarWelcomeOffer2"};
     }
     return {};
 }
@@ -224,7 +233,7 @@ TEST_F(Orders, PayTheirOwnProductHoweverLateAndOftenTheyCome) {
     for (int deliveries = 0; deliveries < 2; ++deliveries) {
         store().fetchPurchases();
         wait(0.1);
-        EXPECT_EQ(state().tips, startTips + 180);
+        EXPECT_EQ(state().tips, startTips + _Store.tips[0].cantidad);
         EXPECT_FALSE(sees("Purchase Successful!"));
     }
 }
@@ -235,7 +244,7 @@ TEST_F(Orders, CountAsRestoredWhenTheStoreCallsThemDuplicatesInAnySpelling) {
     pay("deals[0]");
     EXPECT_TRUE(sees("Purchase Restored!"));
     click("panelIA1Button");
-    EXPECT_EQ(state().tips, startTips + 100);
+    EXPECT_EQ(state().tips, startTips + _Store.deals[0].tips);
 }
 
 TEST_F(Orders, ThatFailGrantNothingAndLeaveAWayBack) {
@@ -249,8 +258,8 @@ TEST_F(Orders, ThatFailGrantNothingAndLeaveAWayBack) {
         {"no connection", {.connection = true}},
         {"no catalogue", {.productsFetch = true}},
         {"disconnected", {}, nullptr, true},
-        {"missing", {.missing = {"bf_pack2_001"}}},
-        {"unavailable", {.unavailable = {"bf_pack2_001"}}},
+        {"missing", {.missing = {std::string(products::deals[0])}}},
+        {"unavailable", {.unavailable = {std::string(products::deals[0])}}},
         {"cancelled", {.purchasesFetch = true}, "sandboxCancel"},
         {"declined", {.purchase = PurchaseFailure{.reason = Reason::PaymentDeclined}}, "sandboxBuy"},
         {"no product", {.ordersWithoutProduct = true}, "sandboxBuy"},

@@ -1,7 +1,9 @@
 #include "game/boosters/booster_inventory.h"
+#include "game/shop/products.h"
 #include "game/shop/store_tables.h"
 #include "game/shop/wallet.h"
 #include "game/state/estatica.h"
+#include "game/state/tuning.h"
 #include "support/shop_journey.h"
 
 namespace brinkfall {
@@ -32,30 +34,50 @@ TEST_F(Shop, SellsEveryProductOfItsShelvesAndOfTheKiosk) {
     };
     start();
     openShop();
-    EXPECT_TRUE(sees("$2.99"));
+    EXPECT_TRUE(sees(listedPrice(products::deals[0])));
     EXPECT_FALSE(sees("99f"));
-    sell({{"deals[0]", 300, 100},     {"deals[1]", 1000, 400},    {"deals[2]", 2000, 1000},
-          {"deals[3]", 0, 0},         {"counters[0]", 300, 0},    {"counters[1]", 800, 0},
-          {"counters[2]", 1700, 0},   {"counters[3]", 3500, 0},   {"counters[4]", 7500, 0},
-          {"counters[5]", 15000, 0},  {"tips[0]", 0, 180},        {"tips[1]", 0, 300},
-          {"tips[2]", 0, 650},        {"tips[3]", 0, 1400},       {"tips[4]", 0, 4000},
-          {"tips[5]", 0, 10000},      {"boostersPacks[0]", 0, 0}, {"boostersPacks[1]", 0, 0},
-          {"boostersPacks[2]", 0, 0}, {"boostersPacks[3]", 0, 0}});
-    constexpr int fromPacks = 5 + 30 + 50 + 80;
+    const StoreTables& shelves = _Store;
+    const auto& deals = shelves.deals;
+    const auto& counters = shelves.counters;
+    const auto& tips = shelves.tips;
+    sell({{"deals[0]", deals[0].counters, deals[0].tips},
+          {"deals[1]", deals[1].counters, deals[1].tips},
+          {"deals[2]", deals[2].counters, deals[2].tips},
+          {"deals[3]", 0, 0},
+          {"counters[0]", counters[0].cantidad, 0},
+          {"counters[1]", counters[1].cantidad, 0},
+          {"counters[2]", counters[2].cantidad, 0},
+          {"counters[3]", counters[3].cantidad, 0},
+          {"counters[4]", counters[4].cantidad, 0},
+          {"counters[5]", counters[5].cantidad, 0},
+          {"tips[0]", 0, tips[0].cantidad},
+          {"tips[1]", 0, tips[1].cantidad},
+          {"tips[2]", 0, tips[2].cantidad},
+          {"tips[3]", 0, tips[3].cantidad},
+          {"tips[4]", 0, tips[4].cantidad},
+          {"tips[5]", 0, tips[5].cantidad},
+          {"boostersPacks[0]", 0, 0},
+          {"boostersPacks[1]", 0, 0},
+          {"boostersPacks[2]", 0, 0},
+          {"boostersPacks[3]", 0, 0}});
+    int fromPacks = 0;
+    for (const ParCantidadPrecio& pack : shelves.boostersPacks)
+        fromPacks += pack.cantidad;
     EXPECT_EQ(stock(BoosterKind::RareCharm), fromPacks);
-    EXPECT_EQ(stock(BoosterKind::Walls), fromPacks + 5 + 25);
-    EXPECT_EQ(stock(BoosterKind::Bouncer), fromPacks + 50);
+    EXPECT_EQ(stock(BoosterKind::Walls), fromPacks + deals[0].numberOfBoosters + deals[1].numberOfBoosters);
+    EXPECT_EQ(stock(BoosterKind::Bouncer), fromPacks + deals[2].numberOfBoosters);
     EXPECT_FALSE(sees("No Ads"));
 
     pick("currencyStoreButton");
     const std::string row = "productosCurrencyStore";
-    sell({{row + "[0]", 100, 0},
-          {row + "[1]", 500, 0},
-          {row + "[2]", 2000, 0},
-          {row + "[3]", 0, 20},
-          {row + "[4]", 0, 80},
-          {row + "[5]", 0, 250},
-          {row + "[6]", 50, 250}});
+    const CurrencyStoreTuning& kiosk = _Currencystore;
+    sell({{row + "[0]", kiosk.currencyItem1, 0},
+          {row + "[1]", kiosk.currencyItem2, 0},
+          {row + "[2]", kiosk.currencyItem3, 0},
+          {row + "[3]", 0, kiosk.currencyItem4},
+          {row + "[4]", 0, kiosk.currencyItem5},
+          {row + "[5]", 0, kiosk.currencyItem6},
+          {row + "[6]", kiosk.currencyItem7b, kiosk.currencyItem7a}});
     const std::vector<std::string> earned = sent("EarnVirtualCurrency");
     EXPECT_THAT(std::vector(earned.end() - 2, earned.end()),
                 ElementsAre(HasSubstr("Buy Currency Tip"), HasSubstr("Buy Currency Counter")));
@@ -72,7 +94,9 @@ TEST_F(Shop, SellsEveryProductOfItsShelvesAndOfTheKiosk) {
 }
 
 TEST_F(Shop, ChargesBoostersOnceAndPointsAShortPlayerToTheTips) {
-    save({{"tipsBank", 8}});
+    // Enough for two of the first row, and no more.
+    const TipoCantidadTips walls = StoreTables{}.boosters[0];
+    save({{"tipsBank", 2 * int(walls.precio)}});
     start();
     openShop();
     pick("boosters[0]");
@@ -86,7 +110,7 @@ TEST_F(Shop, ChargesBoostersOnceAndPointsAShortPlayerToTheTips) {
     click("boosters[0]");
     wait(0.1);
     EXPECT_EQ(state().tips, 0);
-    EXPECT_EQ(stock(BoosterKind::Walls), 2);
+    EXPECT_EQ(stock(BoosterKind::Walls), 2 * walls.cantidad);
     EXPECT_TRUE(canClick("tips[0]"));
 }
 
@@ -131,16 +155,16 @@ TEST_F(Shop, GrantsTheRestOfADealWithBadBoosterWords) {
     buy("deals[0]");
     wait(2.1);
     buy("deals[1]");
-    EXPECT_EQ(state().tips, startTips + 100 + 7);
+    EXPECT_EQ(state().tips, startTips + _Store.deals[0].tips + 7);
     EXPECT_THAT(sent("EarnBoost"), ElementsAre(HasSubstr("RareCharm"), HasSubstr("SurgeCounter")));
 }
 
 TEST_F(Shop, ShowsNoPriceForAProductThatTheCatalogueLacks) {
-    startWith({.missing = {"bf_tips_003"}});
+    startWith({.missing = {std::string(products::tips[2])}});
     openShop();
     EXPECT_FALSE(sees("99f"));
-    EXPECT_EQ(_Store.tips[2].precio, "9.99f");
-    EXPECT_EQ(_Store.tips[3].precio, "$19.99");
+    EXPECT_EQ(_Store.tips[2].precio, StoreTables{}.tips[2].precio);
+    EXPECT_EQ(_Store.tips[3].precio, listedPrice(products::tips[3]));
     EXPECT_EQ(Estatica.GetProductByID("sandbox.bf_tips_004"), Estatica.GetProductByID("bf_tips_004"));
 }
 

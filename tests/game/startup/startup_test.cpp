@@ -3,7 +3,9 @@
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/startup/boot_scene.h"
+#include "game/state/bank.h"
 #include "game/state/services.h"
+#include "game/wheels/wheel_prizes.h"
 #include "game/wheels/wheel_systems.h"
 #include "support/captured_warnings.h"
 #include "support/journey.h"
@@ -65,7 +67,7 @@ TEST_F(Startup, ANewPlayerGoesStraightToAFullMachine) {
     waitUntil([this] { return state().started; }, 3);
     EXPECT_FALSE(sees("100%"));
     EXPECT_EQ(state().counters, 64);
-    EXPECT_EQ(state().tips, 5);
+    EXPECT_EQ(state().tips, _Bank._TIPS_SECOND_CURRENCY);
     EXPECT_EQ(questionCounters(), 2);
     EXPECT_EQ(Estatica.questions.size(), 366u);
     EXPECT_FALSE(Estatica.b_FuncionaPines);
@@ -73,6 +75,8 @@ TEST_F(Startup, ANewPlayerGoesStraightToAFullMachine) {
 }
 
 TEST_F(Startup, EachOpenerComesOnlyWhenItIsDue) {
+    // The pro spinner's price as the game is built, for the saves that are written before it runs.
+    const int proSpin = ProSpinner{}._PAY_PRO_SPINNER_COST;
     const struct {
         const char* who;
         int level;
@@ -80,9 +84,9 @@ TEST_F(Startup, EachOpenerComesOnlyWhenItIsDue) {
         const char* traces;
         bool warned = false;
     } cases[] = {
-        {"has seen it all", 5, {{"tipsBank", 9}}, " 8 10 12 13 15 21 22 32 33 "},
+        {"has seen it all", 5, {{"tipsBank", proSpin - 1}}, " 8 10 12 13 15 21 22 32 33 "},
         {"first start of the day", 5, {{"dailySpinnerHoy", "d1m2"}}, " 8 10 11 "},
-        {"can pay the pro spinner", 5, {{"tipsBank", 10}}, " 12 13 14 "},
+        {"can pay the pro spinner", 5, {{"tipsBank", proSpin}}, " 12 13 14 "},
         {"too low for an offer", 19, {{"welcomeOfferHoy", ""}}, " 15 16 17 20 22 32 "},
         {"high enough for one", 20, {{"welcomeOfferHoy", ""}}, " 15 16 17 19 "},
         {"has a damaged day marker", 20, {{"welcomeOfferHoy", "d31m13"}}, " 15 16 17 19 ", true},

@@ -1,6 +1,7 @@
 #include "game/challenge/challenge.h"
 #include "game/charms/charms.h"
 #include "game/machine/machine_script.h"
+#include "game/state/bank.h"
 #include "game/state/services.h"
 #include "platform/preferences.h"
 #include "support/captured_warnings.h"
@@ -73,7 +74,7 @@ TEST_F(SaveGame, ADamagedValueCostsOnlyItselfAndIsNamed) {
     for (const auto& [key, value] : damaged)
         EXPECT_THAT(log, HasSubstr(key));
     EXPECT_EQ(state().level, 0);
-    EXPECT_EQ(state().counters, 50);
+    EXPECT_EQ(state().counters, _Bank.SIMULATION_START_COUNTERS);
     EXPECT_EQ(state().tips, 8);
     EXPECT_EQ(machine().indexFranja2, 1);
     EXPECT_EQ(_Charm.actualCharmsLevel[0].level, 1);
@@ -104,7 +105,7 @@ TEST_F(SaveGame, WithSavingOffTheSaveIsLeftAlone) {
     waitUntil([] { return Estatica._machine; });
     machine().savingEnabled = false;
     waitUntilFree();
-    EXPECT_EQ(state().counters, 50);
+    EXPECT_EQ(state().counters, Bank{}.counterBank) << "nothing is loaded, so the bank keeps what it starts with";
     quit();
     EXPECT_EQ(saved("counterBank"), StoredValue(77));
 }

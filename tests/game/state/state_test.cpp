@@ -11,6 +11,7 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
 #include <set>
 
 namespace brinkfall {
@@ -138,9 +139,11 @@ TEST_F(State, AMarkCountsWhateverItHoldsAndAnythingButItsOwnValueIsNamed) {
 TEST(JsonLists, WritesTheStoredFormAndReadsItBack) {
     EXPECT_EQ(JsonHelper.ToJson(std::vector<int>()), JsonHelper.fixJson("[]"));
     EXPECT_EQ(JsonHelper.ToJson(std::array{HammerColor::Pink, HammerColor::Green}), R"({"Items":[2,0]})");
-    EXPECT_EQ(JsonHelper.ToJson(std::array{builtInTasks()[2]}),
-              R"({"Items":[{"day":1,"taskNumber":3,"cantidadNeed":50,"taskType":"tip counter","costFastTrack":1,)"
-              R"("cantidadReward":10,"rewardType":"counters","status":false}]})");
+    const TaskGUI tipping = builtInTasks()[2];
+    EXPECT_EQ(JsonHelper.ToJson(std::array{tipping}),
+              fmt::format(R"({{"Items":[{{"day":1,"taskNumber":3,"cantidadNeed":{},"taskType":"tip counter",)"
+                          R"("costFastTrack":{},"cantidadReward":{},"rewardType":"counters","status":false}}]}})",
+                          tipping.cantidadNeed, tipping.costFastTrack, tipping.cantidadReward));
     EXPECT_EQ(JsonHelper.FromJson<TaskGUI>(JsonHelper.ToJson(builtInTasks())), builtInTasks());
     EXPECT_EQ(JsonHelper.ToJson(builtInTasks(), false), JsonHelper.ToJson(builtInTasks()));
     const std::string indented = JsonHelper.ToJson(builtInTasks(), true);
