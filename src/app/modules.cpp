@@ -12,7 +12,6 @@
 #include "game/levels/level_up_panel.h"
 #include "game/machine/drop.h"
 #include "game/machine/piece_pool.h"
-#include "game/machine/prizes_owed.h"
 #include "game/menus/badges.h"
 #include "game/menus/claw_entry.h"
 #include "game/menus/main_menu.h"
@@ -60,7 +59,7 @@ void resetModules() {
     reset(_Spinner, _Dailyspinner, _Prospinner);
     reset(_Garra, _CanvasGarra);
     reset(_Pachinko);
-    reset(_PrizesOwed);
+    reset(_Owed);
     reset(_Store, _Currencystore, _CanvasShop);
     reset(_Welcomeoffer, _Interestialoffer, _Popon, _CanvasPopon);
     reset(_Rate, _Share, _Vostrel);

@@ -35,6 +35,10 @@ void InventarioBooster::Habilidad() const {
     }
 }
 
+void BoosterInventory::startOwed(const Owed& record) {
+    GetInventarioBooster(BoosterKind(record.what)).Habilidad();
+}
+
 bool InventarioBooster::isAvailable() const {
     return levelIndex() >= desbloqueo || Estatica.b_ComproDesbloqueoBoosters;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/kinds.h"
+#include "game/state/owed.h"
 
 namespace brinkfall {
 
@@ -30,6 +31,8 @@ struct BoosterInventory {
     InventarioBooster& GetRandomBooster();
     /// Adds to the stock, reports it and saves.
     void AddBoooster(BoosterKind kind, int amount, int tipsCost = 0);
+    /// Sets off a booster that the journal owes, as a sale's prize.
+    void startOwed(const Owed& record);
     void Save() const;
     void Load();
 

@@ -14,7 +14,6 @@
 namespace brinkfall {
 namespace {
 
-constexpr float cascadeCountDelay = 2.2f;
 constexpr float longestBooster = 1e6f;
 
 /// The walls or the bouncer posts: something that rises beside the gutters and counts down.
@@ -95,17 +94,21 @@ void MachineTableBoosters::AparecerBouncer() {
         SacarWall();
 }
 
+namespace {
+
+int cascadeSize() {
+    const float count = std::ceil(float(_Cascada._WATERFALL_MIN_RANDOM) + _Charm.cascadeCounterEffectBonus);
+    return int(std::clamp<float>(count, 0, PiecePool::largest));
+}
+
+} // namespace
+
 void MachineTableBoosters::AparecerCascada() {
-    _Drop.DropCascadasControl([this] {
-        countBoosterUse(cascadeCountDelay);
-        canvas().AddPoolAnimacion(Toast::Cascade);
-        Cascada();
-    });
+    _Drop.owe(OwedPiece::Cascade, 0, cascadeSize());
 }
 
 void MachineTableBoosters::Cascada() {
-    const float count = std::ceil(float(_Cascada._WATERFALL_MIN_RANDOM) + _Charm.cascadeCounterEffectBonus);
-    _Drop.pourCounters(int(std::clamp<float>(count, 0, PiecePool::largest)), CounterDrop::Cascade);
+    _Drop.pourCounters(cascadeSize(), CounterDrop::Cascade);
 }
 
 void MachineTableBoosters::AparecerLongPusher() {

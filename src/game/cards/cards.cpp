@@ -42,15 +42,6 @@ void reportWin(const Carta& card) {
         _Firebaseevento.EventoCollectionComplete(category);
 }
 
-void award(const std::vector<Carta*>& won) {
-    _Animation.GanarCarta(int(won.size()));
-    for (Carta* card : won) {
-        markAsWon(*card);
-        reportWin(*card);
-    }
-    _Events.CartasGanadas();
-}
-
 Carta* anyCardThat(CardList& cards, bool (*waits)(const Carta&)) {
     std::vector<Carta*> shuffled;
     for (Carta& card : cards)
@@ -74,12 +65,30 @@ bool CategoriaCarta::isUnlocked() const {
 void CardCollection::GanarCartas(CardEvent event, int prizes) {
     if (levelIndex() < _UNLOCK_CARD_SYSTEM)
         return;
-    std::vector<Carta*> won;
+    // Drawn now and stored as drawn, so that a restart shows the same cards.
     for (int prize = 0; prize < prizes; ++prize)
         for (int draw = 0; draw < cardsPerPrize(event); ++draw)
-            if (Carta* card = GetCartaRandom())
-                won.push_back(card);
-    _Drop.DropGOControl([won] { award(won); });
+            if (const Carta* card = GetCartaRandom())
+                _Drop.owe(Owed{.kind = OwedKind::Card, .what = indexOf(event), .detail = cardCode(*card)});
+}
+
+void CardCollection::awardOwed(std::span<const int> codes) {
+    std::vector<Carta*> won;
+    for (const int code : codes)
+        if (Carta* card = cardOf(code))
+            won.push_back(card);
+    _Animation.GanarCarta(int(won.size()));
+    for (Carta* card : won) {
+        markAsWon(*card);
+        reportWin(*card);
+    }
+    _Events.CartasGanadas();
+}
+
+Carta* CardCollection::cardOf(int code) {
+    if (code < 0 || code >= cardCategoryCount * cardsPerCategory)
+        return nullptr;
+    return &GetCategoriaList(code / cardsPerCategory)[size_t(code % cardsPerCategory)];
 }
 
 Carta* CardCollection::GetCartaRandom() {

@@ -3,6 +3,8 @@
 #include "engine/core/picture.h"
 #include "game/state/kinds.h"
 
+#include <span>
+
 namespace brinkfall {
 
 inline constexpr int cardCategoryCount = 10;
@@ -45,8 +47,13 @@ struct CategoriaCarta {
 struct CardCollection {
     CardCollection();
 
-    /// Draws the cards for so many prizes of one kind of event, and queues their award.
+    /// Draws the cards for so many prizes of one kind of event, owes them, and queues their award.
     void GanarCartas(CardEvent event, int prizes);
+    /// Awards owed cards, given as `cardCode`s, with one presentation.
+    void awardOwed(std::span<const int> codes);
+    /// A card's place among all of them, which the save keeps while it is owed.
+    static int cardCode(const Carta& card) { return card.categoryIndex() * cardsPerCategory + card.id; }
+    Carta* cardOf(int code);
     /// A card of an unlocked category. None if the roll lies beyond the configured shares.
     Carta* GetCartaRandom();
     /// The card that a roll from 1 to 100 stands for, if any.

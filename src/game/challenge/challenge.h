@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/state/owed.h"
+
 #include "game/state/records.h"
 
 #include <array>
@@ -80,11 +82,10 @@ struct DailyChallenge : ChallengeCounters {
     int GetFactorChallengeDayFastTask(TaskKind kind) const;
     int GetFactorChallengeDayPrize(TaskPrize kind) const;
 
-    /// Adds a finished day's prizes to what is owed, and stores that...
+    /// Owes a finished day's prizes, and holds them until the gift box has shown them. Each charm's colour is drawn
+    /// now.
     void owe(const DayPrizes& prizes);
-    /// ...and takes off what is on its way to the player.
-    void settle(int DayPrizes::*prize, int amount);
-    /// Loads what is owed.
+    /// Moves the prizes that older saves kept owed under a key of their own into the journal.
     void loadOwed();
 
     /// Loads `listaTasks`...
@@ -103,9 +104,13 @@ struct DailyChallenge : ChallengeCounters {
     std::string challengeTimerDate; ///< When the day began, in milliseconds since 1970.
     double challengeTimer = 0;      ///< Seconds left of the day.
 
-    /// What finished days have yet to pay. It is stored in the commit that marks the day done, so that a game closed
-    /// before the prizes drop pays them at its next start.
-    DayPrizes owed;
+    /// The owed records of a finished day, held while the gift box shows them. They are stored in the commit that marks
+    /// the day done, so that a game closed before they drop pays them at its next start.
+    struct HeldPrizes {
+        int counters = 0;
+        std::vector<int> specialCounters, charms, hammers;
+    };
+    HeldPrizes owed;
     std::vector<TaskGUI> listaTasks = builtInTasks();                   ///< Which tasks are done.
     std::vector<TaskGUI> _LISTA_TASK_ESTATICA = builtInTasks();         ///< The week in use.
     std::vector<TaskGUI> _LISTA_TASK_ESTATICA_INICIAL = builtInTasks(); ///< The week that a new run starts with.

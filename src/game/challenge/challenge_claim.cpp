@@ -21,34 +21,10 @@ bool screenIsFree() {
            !Estatica.b_pauseDeLevelUp;
 }
 
-/// Queues a drop of a prize, which is no longer owed once it is on the table.
-void queueDrop(int DayPrizes::*prize, Action drop) {
-    _Drop.DropGOControl([prize, drop = std::move(drop)] {
-        _Challenge.settle(prize, 1);
-        drop();
-        // The piece goes into the table's snapshot in the commit that settles it, or a kill would lose it.
-        machine().SaveGamePhysics();
-    });
-}
-
-void queueDrops(int DayPrizes::*prize, int count, const Action& drop) {
-    for (int i = 0; i < count; ++i)
-        queueDrop(prize, drop);
-}
-
-/// Each of a random colour.
-void queueCharms(int count) {
-    for (int i = 0; i < count; ++i)
-        queueDrop(&DayPrizes::charms,
-                  [color = CharmColor(rng().range(0, charmColorCount))] { _Drop.SoltarCharm(color); });
-}
-
-void queueSpecialCounters(int count) {
-    queueDrops(&DayPrizes::specialCounters, count, [] { _Drop.SoltarSpecialCounterRandom(); });
-}
-
-void queueHammers(int count) {
-    queueDrops(&DayPrizes::hammers, count, [] { _Drop.SoltarMartilloRandom(); });
+/// Queues the held records of one kind of prize.
+void queueHeld(std::vector<int>& held) {
+    for (const int owed : std::exchange(held, {}))
+        _Drop.queue(owed);
 }
 
 } // namespace
@@ -84,29 +60,13 @@ void MachineChallenge::finPremioChallenger(const TaskRows& rows) {
     });
 }
 
-void MachineChallenge::payOwedPrizes() {
-    const DayPrizes& owed = _Challenge.owed;
-    if (owed == DayPrizes{})
-        return;
-    logDebug("Paying the prizes of a finished day that the last run left unpaid");
-    _Drop.DropGOControl([] {
-        const int counters = _Challenge.owed.counters;
-        _Challenge.settle(&DayPrizes::counters, counters);
-        play().AddCounters(counters);
-        play().SaveGame();
-    });
-    queueCharms(owed.charms);
-    queueSpecialCounters(owed.specialCounters);
-    queueHammers(owed.hammers);
-}
-
 void CanvasChallenge::ClaimPremio(const TaskGUI& task) const {
     switch (task.rewardType) {
-    case TaskPrize::RandomCharm: return queueCharms(task.cantidadReward);
-    case TaskPrize::RandomSpecialCounter: return queueSpecialCounters(task.cantidadReward);
+    case TaskPrize::RandomCharm: return queueHeld(_Challenge.owed.charms);
+    case TaskPrize::RandomSpecialCounter: return queueHeld(_Challenge.owed.specialCounters);
     case TaskPrize::Counters:
         // The gift box has paid the Counters themselves.
-        return queueHammers(_challengeSystem->premios_cantidades.hammers);
+        return queueHeld(_Challenge.owed.hammers);
     }
 }
 

@@ -26,8 +26,6 @@ struct MachineChallenge {
     bool PanelesCerradosParaChallenge() const;
     /// After the gift box: reopens the panel and drops the prizes.
     void finPremioChallenger(const TaskRows& rows);
-    /// Pays what finished days still owe from an earlier run, through the drop queue.
-    void payOwedPrizes();
 
     bool flagChallenger = false; ///< A claim is under way.
 

@@ -102,8 +102,8 @@ void ChallengeSystem::abrirRegalo() {
 }
 
 void ChallengeSystem::payCounters() {
-    // Those in flight are credited even if the game is closed first.
-    _Challenge.settle(&DayPrizes::counters, premios_cantidades.counters);
+    // In the same commit the flight owes them, until each lands.
+    _Owed.pay(std::exchange(_Challenge.owed.counters, 0));
     const Vec2 start = view->camera.project(view->cajaRegalo.premios.front().root.worldPosition()) + flightStart;
     canvas().EfectoCoinsCanvas(premios_cantidades.counters, start, prizeLanding(view->challengerTopUI.banks.counters),
                                canvas().coinNormalMaterial);

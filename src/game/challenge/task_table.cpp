@@ -32,22 +32,15 @@ constexpr TaskPrize prizes[tasksPerDay] = {TaskPrize::RandomCharm, TaskPrize::Ra
                                            TaskPrize::Counters};
 
 constexpr std::string_view owedKey = "challengePrizesOwed";
+/// More can only come from a damaged save.
+constexpr int mostOwedOfAKind = 1000;
 
 /// Far beyond any real run, and low enough that no amount worked out from it overflows.
 constexpr int lastStoredDay = 1'000'000;
 
-/// The stored order of what is owed: "counters,special counters,charms,hammers".
+/// The order in which older saves stored what was owed: "counters,special counters,charms,hammers".
 constexpr int DayPrizes::*owedPrizes[] = {&DayPrizes::counters, &DayPrizes::specialCounters, &DayPrizes::charms,
                                           &DayPrizes::hammers};
-
-void storeOwed(const DayPrizes& owed) {
-    if (owed == DayPrizes{})
-        return prefs().remove(owedKey);
-    std::array<int, std::size(owedPrizes)> counts{};
-    for (size_t i = 0; i < counts.size(); ++i)
-        counts[i] = owed.*owedPrizes[i];
-    prefs().setString(owedKey, commaList(counts));
-}
 
 bool canStandFor(const TaskGUI& task, const TaskGUI& builtIn) {
     return task.day == builtIn.day && task.taskNumber == builtIn.taskNumber && task.cantidadNeed > 0 &&
@@ -86,21 +79,29 @@ std::optional<std::vector<TaskGUI>> storedTasks(std::string_view key) {
 }
 
 void DailyChallenge::owe(const DayPrizes& prizes) {
-    for (int DayPrizes::*prize : owedPrizes)
-        addSaturating(owed.*prize, prizes.*prize);
-    storeOwed(owed);
-}
-
-void DailyChallenge::settle(int DayPrizes::*prize, int amount) {
-    owed.*prize = std::max(0, owed.*prize - amount);
-    storeOwed(owed);
+    const auto pieces = [](OwedPiece piece, int detail, int count) {
+        return _Owed.owe({.kind = OwedKind::Piece, .what = indexOf(piece), .detail = detail, .amount = count});
+    };
+    owed.counters = _Owed.owe({.kind = OwedKind::Counters, .amount = prizes.counters});
+    // A special counter of the kind Card stands for one drawn as it drops.
+    owed.specialCounters.push_back(
+        pieces(OwedPiece::SpecialCounter, indexOf(SpecialCounterKind::Card), prizes.specialCounters));
+    for (int i = 0; i < prizes.charms; ++i)
+        owed.charms.push_back(pieces(OwedPiece::Charm, charmCode(0, CharmColor(rng().range(0, charmColorCount))), 1));
+    owed.hammers.push_back(pieces(OwedPiece::Hammer, 0, prizes.hammers));
 }
 
 void DailyChallenge::loadOwed() {
+    if (!prefs().has(owedKey))
+        return;
     std::array<int, std::size(owedPrizes)> counts{};
     loadCommaList(owedKey, counts);
+    prefs().remove(owedKey);
+    DayPrizes prizes;
     for (size_t i = 0; i < counts.size(); ++i)
-        owed.*owedPrizes[i] = counts[i];
+        prizes.*owedPrizes[i] = std::min(counts[i], mostOwedOfAKind);
+    owe(prizes);
+    owed = {};
 }
 
 void DailyChallenge::FixTablaDinamica() {

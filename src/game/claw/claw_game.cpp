@@ -9,8 +9,8 @@
 #include "game/kit/format.h"
 #include "game/kit/piece_pictures.h"
 #include "game/machine/machine_script.h"
-#include "game/machine/prizes_owed.h"
 #include "game/side_games/launch.h"
+#include "game/state/owed.h"
 #include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
@@ -110,8 +110,7 @@ void GarraSystem::pay(const ClawSlot& slot) {
         return;
 
     message.icon.picture = charmPicture(slot.charmId, slot.color);
-    _PrizesOwed.owe(slot.charmId, slot.color);
-    actionesGuardadasGarraGame.push_back([id = slot.charmId, color = slot.color] { queueClawCharm(id, color); });
+    actionesGuardadasGarraGame.push_back(_Owed.owePieces(OwedPiece::Charm, charmCode(slot.charmId, slot.color)));
 }
 
 void GarraSystem::VideoOrBack() {

@@ -61,7 +61,7 @@ public:
     int cantidadAgitado = 0;        ///< Shuffles used.
     ClawSlot* atascadoGO = nullptr; ///< The piece that the claw holds.
     /// The charms won, which drop into the machine after the close.
-    std::vector<Action> actionesGuardadasGarraGame;
+    std::vector<int> actionesGuardadasGarraGame; ///< Owed records.
 
     int _PROBABILIDAD_ASEGURAMIENTO = 100; ///< Percent: a grab is attempted.
     float toleranciaAgarre = 0.83f;        ///< How far from the grip a piece may be...

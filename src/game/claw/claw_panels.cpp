@@ -7,6 +7,7 @@
 #include "game/hud/canvas_controller.h"
 #include "game/kit/kit.h"
 #include "game/kit/piece_pictures.h"
+#include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
 #include "game/state/bank.h"
 #include "game/state/services.h"
@@ -114,13 +115,13 @@ void CanvasClaw::CloseGarraGame() {
     machine().garraSystem->TerminarJuego();
     canvas().HabilitarPoolAnimation();
 
-    std::vector<Action>& prizes = machine().garraSystem->actionesGuardadasGarraGame;
+    std::vector<int>& prizes = machine().garraSystem->actionesGuardadasGarraGame;
     if (prizes.empty())
         return;
     logDebug("V6: EJECUTANDO PREMIOS GARRA");
     jobs().after(prizeDelay, [&prizes] {
-        for (const Action& prize : std::exchange(prizes, {}))
-            prize();
+        for (const int owed : std::exchange(prizes, {}))
+            _Drop.queue(owed);
     });
 }
 

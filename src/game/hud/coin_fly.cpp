@@ -4,6 +4,7 @@
 #include "game/kit/kit.h"
 #include "game/machine/machine_script.h"
 #include "game/state/estatica.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 
 #include <algorithm>
@@ -24,6 +25,27 @@ constexpr float arrivalSize = 66;
 constexpr float imageLingers = 0.055f;
 constexpr float sparklesLinger = 0.33f;
 
+/// Adds to the owed record of a flight, or owes a new one.
+void oweInFlight(int& owedId, OwedKind kind, int count) {
+    if (const Owed* record = _Owed.find(owedId))
+        _Owed.setAmount(owedId, record->amount + count);
+    else
+        owedId = _Owed.owe({.kind = kind, .amount = count});
+}
+
+int amountOf(int owedId) {
+    const Owed* record = _Owed.find(owedId);
+    return record ? record->amount : 0;
+}
+
+/// Pays one that arrived, and tells whether it was still owed.
+bool payArrival(int owedId) {
+    if (amountOf(owedId) == 0)
+        return false;
+    _Owed.pay(owedId, 1);
+    return true;
+}
+
 } // namespace
 
 void CoinFly::buildCoinFly() {
@@ -43,10 +65,11 @@ void CoinFly::buildCoinFly() {
 void CoinFly::EfectoCoinsCanvas(int count, Vec2 start, Vec2 end, Picture sprite, float speed, Widget* endObject) {
     if (count < 1)
         return;
+    // Owed in the commit that took what they pay for: a kill before they land pays them at the next start.
     if (sprite == coinNormalMaterial)
-        countersOwed_ += count;
+        oweInFlight(countersOwed_, OwedKind::Counters, count);
     else if (sprite == tipNormalMaterial)
-        tipsOwed_ += count;
+        oweInFlight(tipsOwed_, OwedKind::Tips, count);
 
     const Pace& pace = *std::ranges::find_if(paces, [count](const Pace& band) { return count >= band.fromCount; });
     const float seconds = glm::distance(start, end) / (speed * pace.speedFactor);
@@ -62,8 +85,18 @@ void CoinFly::EfectoCoinsCanvas(int count, Vec2 start, Vec2 end, Picture sprite,
 }
 
 void CoinFly::creditFlyingPrizes() {
-    machine().AddCounters(std::exchange(countersOwed_, 0));
-    machine().AddTips(std::exchange(tipsOwed_, 0));
+    machine().AddCounters(countersInFlight());
+    machine().AddTips(tipsInFlight());
+    _Owed.pay(std::exchange(countersOwed_, 0));
+    _Owed.pay(std::exchange(tipsOwed_, 0));
+}
+
+int CoinFly::countersInFlight() const {
+    return amountOf(countersOwed_);
+}
+
+int CoinFly::tipsInFlight() const {
+    return amountOf(tipsOwed_);
 }
 
 CoinFly::Icon& CoinFly::GetFreeEfectoCoin(int index) {
@@ -88,11 +121,9 @@ void CoinFly::launch(Icon& icon, Vec2 start, Vec2 end, Picture sprite, float sec
 }
 
 void CoinFly::coinAnim1Complete(Picture sprite, Icon& icon) {
-    if (sprite == coinNormalMaterial && countersOwed_ > 0) {
-        --countersOwed_;
+    if (sprite == coinNormalMaterial && payArrival(countersOwed_)) {
         machine().AddCounters(1);
-    } else if (sprite == tipNormalMaterial && tipsOwed_ > 0) {
-        --tipsOwed_;
+    } else if (sprite == tipNormalMaterial && payArrival(tipsOwed_)) {
         machine().AddTips(1);
         icon.tipSparkles->particles.play();
     }

@@ -33,6 +33,9 @@ struct CoinFly {
                            Widget* endObject = nullptr);
     /// Pays at once all that has not arrived yet; the icons fly on and pay nothing. For the last save of a session.
     void creditFlyingPrizes();
+    /// What is still in flight, which the save holds as owed.
+    int countersInFlight() const;
+    int tipsInFlight() const;
 
     /// The icon for launch number `index`. If it is in flight it arrives now.
     Icon& GetFreeEfectoCoin(int index);
@@ -51,6 +54,7 @@ private:
     void launch(Icon& icon, Vec2 start, Vec2 end, Picture sprite, float seconds);
 
     Widget* provisionalCoin_ = nullptr;
+    /// The owed records of what is in flight, or 0.
     int countersOwed_ = 0;
     int tipsOwed_ = 0;
 };

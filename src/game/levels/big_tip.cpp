@@ -1,7 +1,7 @@
 #include "game/levels/big_tip.h"
 
 #include "game/levels/reward_draw.h"
-#include "game/machine/prizes_owed.h"
+#include "game/machine/drop.h"
 #include "game/state/estatica.h"
 #include "game/state/services.h"
 
@@ -9,10 +9,10 @@ namespace brinkfall {
 namespace {
 
 void queueDrops(const BigTipTable& reward) {
-    if (reward.index != SpecialCounterKind::Hammer)
-        return queueBigTipPiece(reward.index);
-    for (int i = 0; i < reward.experiencia; ++i)
-        queueBigTipPiece(SpecialCounterKind::Hammer);
+    if (reward.index == SpecialCounterKind::Hammer)
+        _Drop.owe(OwedPiece::Hammer, 0, reward.experiencia);
+    else
+        _Drop.owe(OwedPiece::BigTipCounter, indexOf(reward.index));
 }
 
 } // namespace

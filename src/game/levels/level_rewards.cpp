@@ -5,8 +5,8 @@
 #include "game/hud/canvas_controller.h"
 #include "game/kit/flip_book.h"
 #include "game/levels/reward_draw.h"
+#include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
-#include "game/machine/prizes_owed.h"
 #include "game/prompts/level_prompts.h"
 #include "game/state/announcements.h"
 #include "game/state/services.h"
@@ -81,8 +81,10 @@ void LevelUpRewards::DropPremios(std::span<const LevelUpTable> eventos) {
     for (const LevelUpTable& reward : eventos) {
         if (reward.index == Kind::Card)
             continue;
-        for (int i = 0; i < amountOf(reward.index); ++i)
-            queueLevelUpPiece(reward.index);
+        if (reward.index == Kind::Hammer)
+            _Drop.owe(OwedPiece::Hammer, 0, amountOf(reward.index));
+        else
+            _Drop.owe(OwedPiece::SpecialCounter, indexOf(reward.index), amountOf(reward.index));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/action.h"
 #include "engine/core/math.h"
+#include "game/state/owed.h"
 
 #include <functional>
 #include <optional>
@@ -13,12 +14,18 @@ enum class CharmColor;
 struct BigTipTable;
 struct LevelUpTable;
 
-/// Three queues that run their actions one at a time. The first action of an idle queue runs at once.
+/// The queues of owed records that the machine pays one at a time: pieces, and the Counters, Tips and cards that wait
+/// their turn with them. Each record is paid, and taken off the journal, in the commit that drops it and saves the
+/// table with it. The first record of an idle queue is paid at once. Nothing is paid while the machine is paused.
 struct DropQueues {
-    /// Queues an action that puts something on the table. It never runs while the machine is paused.
-    void DropGOControl(Action action);
-    /// The same for cascades, which are spaced further apart.
-    void DropCascadasControl(Action action);
+    /// Owes pieces, and queues their drop: the only way to put a prize on the table.
+    int owe(OwedPiece piece, int detail = 0, int count = 1);
+    /// Owes a record of any kind that the queue pays, and queues it.
+    int owe(const Owed& record);
+    /// Queues a record that is owed already.
+    void queue(int owedId);
+    /// Queues what the last run left owed, once the machine runs.
+    void payAtStart();
     /// Queues a pop-on offer. It runs only when an offer may be shown.
     void DropPoponControl(Action action);
 
@@ -27,10 +34,10 @@ struct DropQueues {
     void ReproducirSiguienteDropCascadas();
     void ReproducirSiguienteDropPopon();
 
-    std::vector<Action> colaDropGO; ///< "Cola" is a queue; "en proceso" says that its runner is armed.
+    std::vector<int> colaDropGO; ///< "Cola" is a queue; "en proceso" says that its runner is armed.
     bool b_colaEnProceso = false;
     float delayDropGO = 0.4f;
-    std::vector<Action> colaDropCascadas;
+    std::vector<int> colaDropCascadas;
     bool b_colaCascadasEnProceso = false;
     float delayDropCascadas = 2;
     std::vector<Action> colaDropPopon;
@@ -51,8 +58,8 @@ struct Drop : DropQueues {
     void SoltarCounter();
     /// Pours Counters from the cascade points, left and right in turn.
     void pourCounters(int count, CounterDrop reason);
-    /// Queues a rain of so many silver Counters, in batches. `afterBatch` hears how many each has dropped.
-    void SoltarSilverCoinEnCanaleta(int cantidad, std::function<void(int)> afterBatch = {});
+    /// Owes a rain of so many silver Counters, which drop in batches.
+    void SoltarSilverCoinEnCanaleta(int cantidad);
 
     /// The row's special counter, or with `b_withRandom` a drawn one. At a `specialPosition` it lies flat.
     void SoltarSpecialCounter(const LevelUpTable& row, bool b_withRandom = false,
@@ -72,11 +79,11 @@ struct Drop : DropQueues {
     void SoltarCharmNoGUI(int id, CharmColor color, std::optional<Vec3> correctPosition = {});
     /// A given charm, only while the debug aids are on.
     void SoltarCharm(int id, CharmColor color);
-    /// The rare charm booster: queues a pink charm.
+    /// The rare charm booster: owes a pink charm.
     void SoltarCharmBoost();
-    /// Queues a pink charm, with a toast.
+    /// Owes a pink charm, with a toast.
     void SoltarRareCharm();
-    /// Queues a charm of any colour but pink.
+    /// Owes a charm of any colour but pink.
     void SoltarColouredCharm();
 
     /// Starts one of the boosters that the player has unlocked.

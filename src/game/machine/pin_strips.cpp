@@ -102,7 +102,7 @@ void MachinePinStrips::CheckAllPinActive() {
             continue;
         const int charms = float(rng().range(0, 100)) <= _Charm.dropCharmsReductionBonus ? 2 : 1;
         for (int i = 0; i < charms; ++i)
-            _Drop.DropGOControl([color = colorOf(strip)] { _Drop.SoltarCharm(color); });
+            _Drop.owe(OwedPiece::Charm, charmCode(0, colorOf(strip)));
         for (PinScript& pin : pinsOf(strip))
             pin.CleanLed();
         SetFranja(strip, true);

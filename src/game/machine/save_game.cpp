@@ -9,9 +9,9 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/cabinet_view.h"
 #include "game/machine/machine_script.h"
-#include "game/machine/prizes_owed.h"
 #include "game/menus/badges.h"
 #include "game/piggy_banks/hammers.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/stored_keys.h"
@@ -123,7 +123,6 @@ void loadChallenge() {
     if (auto week = storedTasks(keys::challengeTable))
         _Challenge._LISTA_TASK_ESTATICA = std::move(*week);
     _Challenge.loadOwed();
-    machine().payOwedPrizes();
 }
 
 void loadTable() {
@@ -150,7 +149,7 @@ void loadSave() {
     _Cartas.Load();
     loadCharms();
     loadTable();
-    _PrizesOwed.load();
+    _Owed.load();
     loadChallenge();
     loadTrophies();
     Estatica.b_YaCargoPlayerPrefs = true;

@@ -139,10 +139,7 @@ void tryToSaveCharm(int id, CharmColor color) {
     if (chance == 0 || rng().range(0.f, 100.f) > chance)
         return machine().AgregarProgresoAchievement(Tipos_trofeos::Butter_Fingers, 1);
     machine().AgregarProgresoAchievement(Tipos_trofeos::Charm_Saver, 1);
-    _Drop.DropGOControl([id, color] {
-        canvas().AddPoolAnimacion(Toast::CharmRescatado);
-        _Drop.SoltarCharmNoGUI(id, color);
-    });
+    _Drop.owe(OwedPiece::RescuedCharm, charmCode(id, color));
 }
 
 void lose(const CoinScript& piece) {

@@ -19,8 +19,6 @@
 namespace brinkfall {
 namespace {
 
-constexpr int silverRainBatch = 6;
-
 void dropIn(CoinScript& piece, Vec3 at, Quat rotation, float downwardPush = 0) {
     piece.enter(_Pool.clearSpotFor(piece, at), rotation);
     piece.rb.addForce({0, -downwardPush, 0});
@@ -77,13 +75,13 @@ bool dropCharm(int id, CharmColor color, std::optional<Vec3> position = {}) {
     return true;
 }
 
-void queueCharm(CharmColor color) {
-    _Drop.DropGOControl([color] { _Drop.SoltarCharm(color); });
+void oweCharm(CharmColor color) {
+    _Drop.owe(OwedPiece::Charm, charmCode(0, color));
 }
 
 void startBooster(BoosterKind kind) {
     if (kind == BoosterKind::SurgeCounter)
-        _Drop.DropGOControl([] { machine().AparecerGiant(); });
+        _Drop.owe(OwedPiece::Surge);
     else
         _Booster.GetInventarioBooster(kind).Habilidad();
 }
@@ -115,15 +113,9 @@ void Drop::pourCounters(int count, CounterDrop reason) {
     _Sound.PlayOneShot(Sound::CoinShower);
 }
 
-void Drop::SoltarSilverCoinEnCanaleta(int cantidad, std::function<void(int)> afterBatch) {
+void Drop::SoltarSilverCoinEnCanaleta(int cantidad) {
     // More than a pool's worth would only hold up the queue.
-    for (int left = std::min(cantidad, PiecePool::largest); left > 0; left -= silverRainBatch)
-        DropGOControl([this, left, afterBatch] {
-            const int batch = std::min(left, silverRainBatch);
-            pourCounters(batch, CounterDrop::SilverRain);
-            if (afterBatch)
-                afterBatch(batch);
-        });
+    owe(OwedPiece::Silver, 0, std::min(cantidad, PiecePool::largest));
 }
 
 void Drop::SoltarSpecialCounter(const LevelUpTable& row, bool b_withRandom, std::optional<Vec3> specialPosition) {
@@ -176,17 +168,17 @@ void Drop::SoltarCharm(int id, CharmColor color) {
 
 void Drop::SoltarCharmBoost() {
     countBoosterUse();
-    queueCharm(CharmColor::Pink);
+    oweCharm(CharmColor::Pink);
 }
 
 void Drop::SoltarRareCharm() {
-    queueCharm(CharmColor::Pink);
+    oweCharm(CharmColor::Pink);
     canvas().AddPoolAnimacion(Toast::SpinnerRareCharm);
 }
 
 void Drop::SoltarColouredCharm() {
     constexpr std::array common{CharmColor::Blue, CharmColor::Green, CharmColor::Purple};
-    queueCharm(rng().pick(common));
+    oweCharm(rng().pick(common));
 }
 
 void Drop::SoltarActivarRandomBooster() {

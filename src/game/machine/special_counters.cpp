@@ -21,7 +21,7 @@ void giveBooster(BoosterKind kind) {
 void giveMysteryBox() {
     _Sound.PlayOneShot(Sound::PrizeWon);
     canvas().AddPoolAnimacion(Toast::MysteryBox);
-    _Drop.DropGOControl([] { _Drop.SoltarCharmNoGUI(mysteryBoxCharmId, CharmColor::Blue); });
+    _Drop.owe(OwedPiece::Charm, charmCode(mysteryBoxCharmId, CharmColor::Blue));
 }
 
 void giveTip() {

@@ -76,7 +76,6 @@ void CanvasOffers::buildOffers() {
     InterstialSales2 = screenOf(Offer::Sale2).root;
     WelcomeOffer1 = screenOf(Offer::Welcome1).root;
     WelcomeOffer2 = screenOf(Offer::Welcome2).root;
-    resumeTablePrizes();
 }
 
 void CanvasOffers::showOffer(Offer offer) {

@@ -48,11 +48,11 @@ void startMachine() {
     machine()._IDFA->_hyperBidManager.precargaBanner();
 }
 
-void pay(std::vector<Action>& prizes, std::string_view wheel) {
+void pay(std::vector<int>& prizes, std::string_view wheel) {
     if (!prizes.empty())
         logDebug("V6: EJECUTANDO PREMIOS {} SPINNER", wheel);
-    for (const Action& prize : std::exchange(prizes, {}))
-        prize();
+    for (const int owed : std::exchange(prizes, {}))
+        _Drop.queue(owed);
 }
 
 } // namespace

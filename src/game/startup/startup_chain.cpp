@@ -10,9 +10,9 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/cabinet_body.h"
 #include "game/machine/cabinet_view.h"
+#include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
-#include "game/machine/prizes_owed.h"
 #include "game/menus/main_menu.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/question/textos.h"
@@ -104,7 +104,7 @@ void beginPlay() {
 
 void payHeldPrizes() {
     machine().PremiosSpinnerInicio();
-    _PrizesOwed.payAtStart();
+    _Drop.payAtStart();
     _Firebaseevento.Evento("Flow_36");
 }
 

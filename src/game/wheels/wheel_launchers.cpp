@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
+#include "game/machine/drop.h"
 #include "game/menus/main_menu.h"
 #include "game/side_games/launch.h"
 #include "game/state/calendar.h"
@@ -70,8 +71,8 @@ void MachineWheels::TirarPremiosProSpinner() const {
     logDebug("V6: EJECUTANDO PREMIOS PRO SPINNER");
     for (auto* held :
          {&dailySpinnerSystem->actionesGuardadasDailySpinnerGame, &proSpinnerSystem->actionesGuardadasProSpinnerGame})
-        for (const Action& prize : std::exchange(*held, {}))
-            prize();
+        for (const int owed : std::exchange(*held, {}))
+            _Drop.queue(owed);
 }
 
 } // namespace brinkfall

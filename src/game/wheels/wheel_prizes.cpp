@@ -2,28 +2,11 @@
 
 #include "game/levels/level_rewards.h"
 #include "game/machine/drop.h"
-#include "game/machine/prizes_owed.h"
+#include "game/machine/piece_pool.h"
 #include "game/state/services.h"
 #include "game/state/weighted_rows.h"
 
 namespace brinkfall {
-namespace {
-
-/// One step of the drop queue for each piece, which is paid as it drops.
-void queueEach(WheelPrize prize, int count, const Action& drop) {
-    for (int i = 0; i < count; ++i)
-        _Drop.DropGOControl([prize, drop] {
-            drop();
-            _PrizesOwed.paid(prize, 1);
-        });
-}
-
-void queueSpecialCounters(WheelPrize prize, int count, SpecialCounterKind kind) {
-    queueEach(prize, count, [kind] { _Drop.SoltarSpecialCounter(_Levelup.row(kind)); });
-}
-
-} // namespace
-
 int WheelDraw::SumPosibility(int index, const WheelRows& table) {
     return runningWeight(index, table);
 }
@@ -36,28 +19,38 @@ const WheelRow& WheelDraw::draw(const WheelRows& table) {
     return rowForRoll(rng().range(0, SumPosibility(wheelSegments - 1, table) + 1), table);
 }
 
-void queueTablePieces(WheelPrize prize, int amount) {
+namespace {
+
+/// The owed record of a prize's pieces, or none for Counters and Tips.
+std::optional<Owed> piecesOf(WheelPrize prize, int amount) {
+    const auto pieces = [amount](OwedPiece piece, int detail = 0) {
+        return Owed{.kind = OwedKind::Piece, .what = indexOf(piece), .detail = detail, .amount = amount};
+    };
     switch (prize) {
-    case WheelPrize::Silver:
-        return _Drop.DropGOControl([amount] {
-            _Drop.SoltarSilverCoinEnCanaleta(amount, [](int batch) { _PrizesOwed.paid(WheelPrize::Silver, batch); });
-        });
-    case WheelPrize::Hammers: return queueEach(prize, amount, [] { _Drop.SoltarMartilloRandom(); });
-    case WheelPrize::Bulldozer: return queueSpecialCounters(prize, amount, SpecialCounterKind::Bulldozer);
-    case WheelPrize::Surge: return queueSpecialCounters(prize, amount, SpecialCounterKind::Surge);
-    case WheelPrize::Bouncer: return queueSpecialCounters(prize, amount, SpecialCounterKind::Bouncer);
+    case WheelPrize::Silver: return pieces(OwedPiece::Silver);
+    case WheelPrize::Hammers: return pieces(OwedPiece::Hammer);
+    case WheelPrize::Bulldozer: return pieces(OwedPiece::SpecialCounter, indexOf(SpecialCounterKind::Bulldozer));
+    case WheelPrize::Surge: return pieces(OwedPiece::SpecialCounter, indexOf(SpecialCounterKind::Surge));
+    case WheelPrize::Bouncer: return pieces(OwedPiece::SpecialCounter, indexOf(SpecialCounterKind::Bouncer));
     case WheelPrize::Counters:
-    case WheelPrize::Tips: return;
+    case WheelPrize::Tips: break;
     }
+    return std::nullopt;
 }
 
-void winTablePrize(const WheelRow& row, std::vector<Action>* held) {
-    _PrizesOwed.owe(row);
-    const auto queue = [prize = row.prize, amount = row.experiencia] { queueTablePieces(prize, amount); };
+} // namespace
+
+void winTablePrize(const WheelRow& row, std::vector<int>* held) {
+    const auto pieces = piecesOf(row.prize, row.experiencia);
+    if (!pieces)
+        return;
+    // A rain of more than a pool's worth would only hold the queue up.
+    Owed record = *pieces;
+    record.amount = std::min(record.amount, PiecePool::largest);
     if (held)
-        held->push_back(queue);
+        held->push_back(_Owed.owe(record));
     else
-        queue();
+        _Drop.owe(record);
 }
 
 } // namespace brinkfall

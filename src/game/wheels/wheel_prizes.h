@@ -125,10 +125,8 @@ struct ProSpinner : WheelDraw {
 };
 inline ProSpinner _Prospinner;
 
-/// Puts a prize's pieces on the drop queue, one step for each piece or batch of a rain. Counters and Tips are left
-/// alone.
-void queueTablePieces(WheelPrize prize, int amount);
-/// Owes a prize that falls on the table until its pieces drop, and queues them: now, or when the `held` actions run.
-void winTablePrize(const WheelRow& row, std::vector<Action>* held = nullptr);
+/// Owes a prize that falls on the table until its pieces drop, and queues them: now, or when the `held` records are
+/// queued. Counters and Tips are left alone.
+void winTablePrize(const WheelRow& row, std::vector<int>* held = nullptr);
 
 } // namespace brinkfall

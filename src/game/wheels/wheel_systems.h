@@ -40,7 +40,7 @@ public:
 
     bool b_AparecerDeBoton = false; ///< Opened from a button, and so without its greeting.
     /// Prizes won in the start-of-session flow, held until the machine runs.
-    std::vector<Action> actionesGuardadasDailySpinnerGame;
+    std::vector<int> actionesGuardadasDailySpinnerGame; ///< Owed records.
 
 private:
     void onSwipe() override;
@@ -69,7 +69,7 @@ public:
     void Close(bool intoStartFlow);
 
     /// Prizes won in the start-of-session flow, held until the machine runs.
-    std::vector<Action> actionesGuardadasProSpinnerGame;
+    std::vector<int> actionesGuardadasProSpinnerGame; ///< Owed records.
 
 private:
     void onSwipe() override;

@@ -13,26 +13,28 @@ using testing::ElementsAre;
 
 using Drops = TableRig;
 
-TEST_F(Drops, QueuedActionsRunInTurnAndNeverWhilePaused) {
+TEST_F(Drops, OwedRecordsArePaidInTurnNeverWhilePausedAndTakenOffAsTheyArePaid) {
     openEmpty();
-    std::vector<int> ran;
+    const int bank = _Bank.counterBank;
     for (int i = 1; i <= 3; ++i)
-        _Drop.DropGOControl([&ran, i] { ran.push_back(i); });
-    EXPECT_THAT(ran, ElementsAre(1));
+        _Drop.owe(Owed{.kind = OwedKind::Counters, .amount = i});
+    EXPECT_EQ(_Bank.counterBank, bank + 1);
     run(0.5f);
-    EXPECT_THAT(ran, ElementsAre(1, 2));
+    EXPECT_EQ(_Bank.counterBank, bank + 3);
 
     Estatica.pause_physics = true;
-    _Drop.DropGOControl([&ran] { ran.push_back(4); });
+    _Drop.owe(OwedPiece::Hammer);
     machine().AparecerCascada();
     run(5);
-    EXPECT_THAT(ran, ElementsAre(1, 2));
+    EXPECT_EQ(_Bank.counterBank, bank + 3);
     EXPECT_EQ(inPlay(), 0);
+    EXPECT_EQ(_Owed.records().size(), 3U);
 
     Estatica.pause_physics = false;
     run(2);
-    EXPECT_THAT(ran, ElementsAre(1, 2, 3, 4));
-    EXPECT_EQ(inPlay(), 6);
+    EXPECT_EQ(_Bank.counterBank, bank + 6);
+    EXPECT_EQ(inPlay(), 7);
+    EXPECT_TRUE(_Owed.records().empty());
 }
 
 TEST_F(Drops, ATappedCounterEntersTheSlotWithinTheBoardAndClearOfOthers) {

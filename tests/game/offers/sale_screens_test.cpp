@@ -92,8 +92,7 @@ TEST_F(Offers, ASaleKeepsItsWallsAndCharmForAPlayerWhoLeavesBeforeTheyArrive) {
     EXPECT_TRUE(machine().b_MurosActivados);
     EXPECT_TRUE(rareCharms());
     quit();
-    EXPECT_EQ(saved("owedWalls"), StoredValue(0));
-    EXPECT_EQ(saved("owedRareCharms"), StoredValue(0));
+    EXPECT_EQ(saved("owedJournal"), std::nullopt);
 }
 
 } // namespace

@@ -134,17 +134,21 @@ TEST_F(Startup, HeldPrizesArePaidOnceTheMachineRuns) {
     saveVeteran(0);
     boot();
     waitUntil([] { return Estatica.flujoCompletoDeInicio; });
-    std::string paid;
-    machine().proSpinnerSystem->actionesGuardadasProSpinnerGame = {[&] { paid += "pro "; }};
-    machine().dailySpinnerSystem->actionesGuardadasDailySpinnerGame = {[&] { paid += "daily "; }};
+    const int bank = _Bank.counterBank;
+    machine().proSpinnerSystem->actionesGuardadasProSpinnerGame = {
+        _Owed.owe({.kind = OwedKind::Counters, .amount = 1})};
+    machine().dailySpinnerSystem->actionesGuardadasDailySpinnerGame = {
+        _Owed.owe({.kind = OwedKind::Counters, .amount = 10})};
     waitUntilFree();
-    EXPECT_EQ(paid, "");
-    wait(0.5);
-    EXPECT_EQ(paid, "daily pro ");
+    EXPECT_EQ(_Bank.counterBank, bank);
+    // One at a time, as the drop queue spaces them.
+    wait(1);
+    EXPECT_EQ(_Bank.counterBank, bank + 11);
 
     machine().PremiosSpinnerInicio();
     wait(2.5);
-    EXPECT_EQ(paid, "daily pro ");
+    EXPECT_EQ(_Bank.counterBank, bank + 11);
+    EXPECT_TRUE(_Owed.records().empty());
 }
 
 TEST_F(Startup, ALinkIsReadItemByItem) {
