@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/state/kinds.h"
+#include "support/journey.h"
+
+#include <array>
+#include <functional>
+
+namespace brinkfall::kill {
+
+/// What a case reads of the game before the action, and again after the restarts.
+struct Books {
+    int counters = 0;
+    int tips = 0;
+    int level = 0;
+    /// The pieces in play, by kind.
+    std::array<int, 5> pieces{};
+    std::array<int, boosterKindCount> boosters{};
+    std::array<int, hammerColorCount> hammers{};
+    /// Every copy of every card, in the album or waiting to be stuck in.
+    int cards = 0;
+    /// Records of the owed journal.
+    int owed = 0;
+
+    int piecesOf(PieceKind kind) const { return pieces[size_t(indexOf(kind))]; }
+    int boostersOf(BoosterKind kind) const { return boosters[size_t(indexOf(kind))]; }
+    int allHammers() const;
+};
+Books read();
+
+/// A journey whose hands the rows may use.
+class Game : public Journey {
+public:
+    using Journey::canClick;
+    using Journey::click;
+    using Journey::player;
+    using Journey::sees;
+    using Journey::state;
+    using Journey::target;
+    using Journey::wait;
+    using Journey::waitUntil;
+    using Journey::waitUntilFree;
+
+protected:
+    void TestBody() override {}
+};
+
+/// One action that spends or draws, closed and killed at several moments across it.
+struct Row {
+    /// Letters and digits: it names the test.
+    std::string name;
+    /// A veteran at this level index, with these values on top.
+    int level = 8;
+    StoredValues save;
+    std::string config;
+    /// From a machine that runs freely: what spends or draws, up to the moment of the cost.
+    std::function<void(Game&)> act;
+    /// Seconds after `act` at which the game is closed or killed.
+    std::vector<double> moments;
+    /// After two restarts, with what they owed paid: fails the test unless the books hold the state before, or the
+    /// cost with the whole effect, once.
+    std::function<void(const Books& before, const Books& after, Game&)> judge;
+};
+
+/// The machine's own: a tap, the boosters, the shake, hammers and the pin strips' charms.
+std::vector<Row> machineRows();
+/// The claw, plinko and the piggy banks.
+std::vector<Row> sideGameRows();
+/// Level-ups, trophies, the wheels, the question, the gift box, the pop-on offer, card packs and purchases.
+std::vector<Row> rewardRows();
+
+/// Seconds over an action's first moments: every few frames over its first second, then further apart.
+std::vector<double> across(double seconds);
+
+} // namespace brinkfall::kill
