@@ -196,7 +196,7 @@ TEST_F(LevelUpJourney, ABigTipsPiecesHeldByAPanelLeftByAKillDropAtTheNextStartOn
     EXPECT_EQ(onTable(), pieces) << "once";
 }
 
-TEST_F(LevelUpJourney, AKillAfterAWatchedVideoButBeforeContinueLeavesTheLevelUpToComeAndNothingOwed) {
+TEST_F(LevelUpJourney, AKillAfterAWatchedVideoButBeforeContinueBringsTheDoubledWindowBackAtTheStart) {
     rigRewards(SpecialCounterKind::Walls);
     playUpTo(13);
     click("dobleRewardButton");
@@ -206,10 +206,16 @@ TEST_F(LevelUpJourney, AKillAfterAWatchedVideoButBeforeContinueLeavesTheLevelUpT
     waitUntil([this] { return canClick("levelUpPanelButton"); });
     kill();
 
-    start();
-    wait(5);
+    boot();
+    waitUntil([this] { return canClick("levelUpPanelButton"); });
     EXPECT_EQ(state().level, 12);
     EXPECT_EQ(onTable(), Tally{});
+    EXPECT_THAT(player().texts(), testing::Contains("6"));
+    EXPECT_FALSE(canClick("dobleRewardButton")) << "it was watched";
+    click("levelUpPanelButton");
+    wait(5);
+    EXPECT_EQ(state().level, 13);
+    EXPECT_EQ(onTable(), (Tally{{"Wall builder", 6}}));
 }
 
 TEST_F(LevelUpJourney, ACellNamesSeveralRewardsInThePlural) {

@@ -62,10 +62,19 @@ protected:
             configure(row.config);
     }
 
-    /// Starts, and lets whatever the last run owed be paid.
-    void restart() {
-        start();
-        waitUntil([] { return _Owed.records().empty(); }, 60);
+    /// Starts, plays out what the row resumes, and lets whatever the last run owed be paid.
+    void restart(const Row& row) {
+        boot();
+        waitUntil(
+            [&] {
+                // Enough Tips bring up the pro spinner at the start.
+                if (canClick("proSpinnerPayToPlayButtonCancel"))
+                    player().click("proSpinnerPayToPlayButtonCancel");
+                else if (row.resume && state().started)
+                    row.resume(*this);
+                return state().started && state().free && _Owed.records().empty();
+            },
+            60);
         wait(0.5);
     }
 };
@@ -80,9 +89,9 @@ TEST_P(Kills, LeaveTheStateBeforeOrTheCostWithTheWholeEffectOnce) {
         row->act(*this);
         wait(moment);
         killed ? kill() : quit();
-        restart();
+        restart(*row);
         quit();
-        restart();
+        restart(*row);
         row->judge(before, read(), *this);
         quit();
     }
