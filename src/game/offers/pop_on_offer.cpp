@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "game/ads/ad_policy.h"
 #include "game/analytics/events.h"
-#include "game/boosters/booster_inventory.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
@@ -14,6 +13,8 @@
 #include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
+
+#include <algorithm>
 
 namespace brinkfall {
 namespace {
@@ -26,8 +27,21 @@ std::string_view nameOf(PopOnPrize prize) {
     return Estatica.offersPopOn[indexOf(prize)].name;
 }
 
+/// The seconds that a booster lasts; those that do not last take none.
+float secondsOf(BoosterKind kind) {
+    switch (kind) {
+    case BoosterKind::Walls: return _Wall._WALL_BOOST_TIME;
+    case BoosterKind::Bouncer: return _Bouncer._BOUNCER_BOOST_TIME;
+    default: return 0;
+    }
+}
+
 void grant(PopOnPrize prize) {
-    const auto boost = [](BoosterKind kind) { _Booster.GetInventarioBooster(kind).Habilidad(); };
+    // Owed in the commit of the prize, so that a close or a kill before it starts starts it at the next start.
+    const auto boost = [](BoosterKind kind) {
+        _Drop.owe(
+            Owed{.kind = OwedKind::Booster, .what = indexOf(kind), .amount = std::max(1, int(secondsOf(kind) * 1000))});
+    };
     switch (prize) {
     case PopOnPrize::Wall: return boost(BoosterKind::Walls);
     case PopOnPrize::Bouncer: return boost(BoosterKind::Bouncer);

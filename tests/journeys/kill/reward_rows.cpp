@@ -1,9 +1,11 @@
 #include "journeys/kill/kill_rows.h"
 
+#include "game/ads/ad_policy.h"
 #include "game/levels/level_rewards.h"
 #include "game/machine/coin_script.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
+#include "game/offers/pop_on_offer.h"
 #include "game/state/estatica.h"
 #include "game/state/progress.h"
 #include "game/trophies/achievements.h"
@@ -142,6 +144,29 @@ Row question(std::string name, bool rightly) {
                 }};
 }
 
+/// The pop-on offer's video, watched to its end. Its Counters come with the prize, or neither.
+Row popOnOffer() {
+    constexpr int counters = 15;
+    return {.name = "PopOnOfferWatched",
+            .config = fmt::format(R"({{"_POPONOFFER_COUNTERS_ADD": {}}})", counters),
+            .act =
+                [](Game& game) {
+                    game.waitUntil([] { return adPolicy().EstaListoVideoReward(); });
+                    _CanvasPopon.PopOnOfferPool(PopOnOfferCode::AfterCascadeWalls);
+                    game.click("OkPopOnButton");
+                    game.waitUntil([&game] { return game.canClick("adClose"); });
+                    game.wait(11);
+                    game.click("adClose");
+                },
+            .moments = {0, 1.0 / 60, 3.0 / 60, 0.1, 0.25, 0.5, 1, 2},
+            .judge =
+                [](const Books& before, const Books& after, Game&) {
+                    EXPECT_EQ(after.owed, 0);
+                    if (after.counters != before.counters)
+                        EXPECT_EQ(after.counters, before.counters + counters);
+                }};
+}
+
 void watchTheDoubleRewardVideo(Game& game) {
     game.click("dobleRewardButton");
     game.wait(7);
@@ -165,6 +190,7 @@ std::vector<Row> rewardRows() {
         },
         2, across(4)));
     rows.push_back(trophyLevelUp());
+    rows.push_back(popOnOffer());
     rows.push_back(question("QuestionAnsweredRightly", true));
     rows.push_back(question("QuestionAnsweredWrongly", false));
     return rows;
