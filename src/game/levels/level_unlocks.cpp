@@ -2,13 +2,14 @@
 
 #include "art/card_categories.h"
 #include "art/icons.h"
+#include "game/kit/piece_names.h"
 #include "game/kit/piece_pictures.h"
 
 namespace brinkfall {
 namespace {
 
-LevelUnlock booster(int level, BoosterKind kind, std::string_view name) {
-    return {level, boosterPicture(kind), name, "A new booster to use"};
+LevelUnlock booster(int level, BoosterKind kind) {
+    return {level, boosterPicture(kind), boosterName(kind), "A new Booster to use"};
 }
 
 LevelUnlock charm(int level, int id, std::string_view name) {
@@ -30,19 +31,19 @@ std::optional<LevelUnlock> unlockAt(int level) {
         {4, art::icons::calendar, "Daily Challenge", "New tasks every day"},
         charm(5, 3, "Perfume Charms"),
         {6, art::icons::piggy_bank, "Piggy Banks", "Win hammers to break them", 1},
-        booster(7, BoosterKind::Cascade, "Cascade"),
+        booster(7, BoosterKind::Cascade),
         {8, art::icons::claw, "Prize Claw", "Grab yourself a charm"},
         charm(9, 4, "Hat Charms"),
-        booster(10, BoosterKind::RareCharm, "Rare Charm"),
+        booster(10, BoosterKind::RareCharm),
         {11, art::icons::challenge, "Trophies", "Fill your Trophy Room"},
         charm(12, 5, "Rabbit Charms"),
         cards(14, 1, category::geography, "Geography"),
-        booster(15, BoosterKind::Bouncer, "Bouncer"),
+        booster(15, BoosterKind::Bouncer),
         charm(18, 6, "Fish Charms"),
         cards(20, 2, category::science, "Science"),
-        booster(21, BoosterKind::Bulldozer, "Bulldozer"),
+        booster(21, BoosterKind::Bulldozer),
         charm(24, 9, "Sphinx Charms"),
-        booster(27, BoosterKind::BulldozerWalls, "Bulldozer + Wall"),
+        booster(27, BoosterKind::BulldozerWalls),
         cards(28, 3, category::animals, "Animals"),
         charm(30, 7, "Sweet Charms"),
         charm(33, 10, "Unicorn Charms"),

@@ -16,6 +16,18 @@
 #include "game/state/tuning.h"
 
 namespace brinkfall {
+
+std::optional<BoosterKind> boosterOf(PopOnPrize prize) {
+    switch (prize) {
+    case PopOnPrize::Wall: return BoosterKind::Walls;
+    case PopOnPrize::Bouncer: return BoosterKind::Bouncer;
+    case PopOnPrize::GiantCounter: return BoosterKind::SurgeCounter;
+    case PopOnPrize::LongPusher: return BoosterKind::Bulldozer;
+    case PopOnPrize::Cascade: return BoosterKind::Cascade;
+    default: return std::nullopt;
+    }
+}
+
 namespace {
 
 constexpr std::string_view adLocation = "PopOn";
@@ -27,17 +39,12 @@ std::string_view nameOf(PopOnPrize prize) {
 }
 
 void grant(PopOnPrize prize) {
-    const auto boost = [](BoosterKind kind) { _Booster.GetInventarioBooster(kind).Habilidad(); };
     switch (prize) {
-    case PopOnPrize::Wall: return boost(BoosterKind::Walls);
-    case PopOnPrize::Bouncer: return boost(BoosterKind::Bouncer);
-    case PopOnPrize::GiantCounter: return boost(BoosterKind::SurgeCounter);
-    case PopOnPrize::LongPusher: return boost(BoosterKind::Bulldozer);
-    case PopOnPrize::Cascade: return boost(BoosterKind::Cascade);
     case PopOnPrize::RandomCharm: return machine().AparecerRandomCharm();
     case PopOnPrize::PinLighter: return machine().AparecerPinLighter();
     case PopOnPrize::ProSpinner: return _Flow.Flow(_Flow.poponoffer_dailyspinner);
     case PopOnPrize::Hammer: return _Martillos.PremioPopOnofferMartillo();
+    default: return _Booster.GetInventarioBooster(*boosterOf(prize)).Habilidad();
     }
 }
 
