@@ -10,4 +10,12 @@ std::string_view boosterName(BoosterKind kind) {
     return names.at(size_t(kind));
 }
 
+std::string_view charmSetName(int familyId) {
+    static constexpr std::array<std::string_view, charmFamilyCount> names{
+        "Cat Charms",     "Car Charms",     "Perfume Charms", "Hat Charms",    "Rabbit Charms",
+        "Fish Charms",    "Sweet Charms",   "Parrot Charms",  "Sphinx Charms", "Unicorn Charms",
+        "Mystery Charms", "Bouncer Charms", "Teapot Charms",  "Teddy Charms"};
+    return names.at(size_t(familyId - 1));
+}
+
 } // namespace brinkfall
