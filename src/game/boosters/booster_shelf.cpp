@@ -72,7 +72,7 @@ std::pair<Widget&, Widget&> addLock(Widget& card, BoosterKind kind) {
     ParticleStyle stars = iconBurst(art::icons::star);
     stars.lifetime = 1;
     const LockParts parts{plate, padlock, icon, flash, lock.add<Confetti>(Place::centre(60, 0, 0, 0), stars)};
-    lock.animation.add(shortUnlockClip, unlocking(parts, 1.1f, 2.2f));
+    lock.animation.add(shortUnlockClip, unlocking(parts, 1.1f, shortUnlockSeconds));
     lock.animation.add(unlockClip, unlocking(parts, 2.4f, 4));
     return {lock, padlock};
 }
