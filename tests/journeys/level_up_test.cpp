@@ -1,3 +1,5 @@
+#include "game/boosters/booster_inventory_panel.h"
+#include "game/boosters/booster_shelf.h"
 #include "game/cards/cards.h"
 #include "game/levels/big_tip.h"
 #include "game/levels/level_rewards.h"
@@ -64,9 +66,10 @@ TEST_P(BoosterLevelJourney, PresentsTheBoosterAndLeadsBackToTheMachine) {
     click("levelUpPanelButton");
     if (level == 1) {
         click("boosterInvertoryButton");
+        const BoosterSlot& surge = (*_CanvasBoosterInventory.csc->shelf)[BoosterKind::SurgeCounter];
         for (const char* page : {"You have unlocked Boosters!", "Surge Counters are BIG"}) {
-            wait(1);
-            EXPECT_TRUE(sees(page));
+            waitUntil([&] { return sees(page); }, 3);
+            EXPECT_FALSE(surge.lock.active) << "no padlock under " << page;
             click("botonPanelinfo");
         }
     }

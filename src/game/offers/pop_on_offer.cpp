@@ -17,6 +17,18 @@
 #include <algorithm>
 
 namespace brinkfall {
+
+std::optional<BoosterKind> boosterOf(PopOnPrize prize) {
+    switch (prize) {
+    case PopOnPrize::Wall: return BoosterKind::Walls;
+    case PopOnPrize::Bouncer: return BoosterKind::Bouncer;
+    case PopOnPrize::GiantCounter: return BoosterKind::SurgeCounter;
+    case PopOnPrize::LongPusher: return BoosterKind::Bulldozer;
+    case PopOnPrize::Cascade: return BoosterKind::Cascade;
+    default: return std::nullopt;
+    }
+}
+
 namespace {
 
 constexpr std::string_view adLocation = "PopOn";
@@ -37,21 +49,18 @@ float secondsOf(BoosterKind kind) {
 }
 
 void grant(PopOnPrize prize) {
-    // Owed in the commit of the prize, so that a close or a kill before it starts starts it at the next start.
-    const auto boost = [](BoosterKind kind) {
-        _Drop.owe(
-            Owed{.kind = OwedKind::Booster, .what = indexOf(kind), .amount = std::max(1, int(secondsOf(kind) * 1000))});
-    };
     switch (prize) {
-    case PopOnPrize::Wall: return boost(BoosterKind::Walls);
-    case PopOnPrize::Bouncer: return boost(BoosterKind::Bouncer);
-    case PopOnPrize::GiantCounter: return boost(BoosterKind::SurgeCounter);
-    case PopOnPrize::LongPusher: return boost(BoosterKind::Bulldozer);
-    case PopOnPrize::Cascade: return boost(BoosterKind::Cascade);
     case PopOnPrize::RandomCharm: return machine().AparecerRandomCharm();
     case PopOnPrize::PinLighter: return machine().AparecerPinLighter();
     case PopOnPrize::ProSpinner: return _Flow.Flow(_Flow.poponoffer_dailyspinner);
     case PopOnPrize::Hammer: return _Martillos.PremioPopOnofferMartillo();
+    default: {
+        // Owed in the commit of the prize, so that a close or a kill before it starts starts it at the next start.
+        const BoosterKind kind = *boosterOf(prize);
+        _Drop.owe(
+            Owed{.kind = OwedKind::Booster, .what = indexOf(kind), .amount = std::max(1, int(secondsOf(kind) * 1000))});
+        return;
+    }
     }
 }
 
