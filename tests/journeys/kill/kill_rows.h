@@ -21,6 +21,8 @@ struct Books {
     int cards = 0;
     /// Records of the owed journal.
     int owed = 0;
+    /// The shake bar's charge.
+    float shake = 0;
 
     int piecesOf(PieceKind kind) const { return pieces[size_t(indexOf(kind))]; }
     int boostersOf(BoosterKind kind) const { return boosters[size_t(indexOf(kind))]; }
@@ -57,6 +59,9 @@ struct Row {
     std::function<void(Game&)> act;
     /// Seconds after `act` at which the game is closed or killed.
     std::vector<double> moments;
+    /// Optional: just after the first restart, before what it owes is paid. Fails the test unless what the action left
+    /// running, `moment` seconds in, runs again.
+    std::function<void(const Books& before, double moment, Game&)> resumes;
     /// After two restarts, with what they owed paid: fails the test unless the books hold the state before, or the
     /// cost with the whole effect, once.
     std::function<void(const Books& before, const Books& after, Game&)> judge;

@@ -1,6 +1,7 @@
 #include "game/boosters/booster_inventory.h"
 #include "game/cards/cards.h"
 #include "game/machine/coin_script.h"
+#include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/state/bank.h"
@@ -33,6 +34,7 @@ Books read() {
         for (const Carta& card : _Cartas.GetCategoriaList(category))
             books.cards += card.cantidad + card.agregarCantidad;
     books.owed = int(_Owed.records().size());
+    books.shake = machine().actualCountShake;
     return books;
 }
 
@@ -65,6 +67,10 @@ protected:
     /// Starts, and lets whatever the last run owed be paid.
     void restart() {
         start();
+        settle();
+    }
+
+    void settle() {
         waitUntil([] { return _Owed.records().empty(); }, 60);
         wait(0.5);
     }
@@ -80,7 +86,10 @@ TEST_P(Kills, LeaveTheStateBeforeOrTheCostWithTheWholeEffectOnce) {
         row->act(*this);
         wait(moment);
         killed ? kill() : quit();
-        restart();
+        start();
+        if (row->resumes)
+            row->resumes(before, moment, *this);
+        settle();
         quit();
         restart();
         row->judge(before, read(), *this);
