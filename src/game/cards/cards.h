@@ -49,6 +49,9 @@ struct CardCollection {
 
     /// Draws the cards for so many prizes of one kind of event, owes them, and queues their award.
     void GanarCartas(CardEvent event, int prizes);
+    /// The same, without queueing: the ids of the owed records, for `queueOwed` later.
+    std::vector<int> oweCards(CardEvent event, int prizes);
+    static void queueOwed(std::span<const int> owedIds);
     /// Awards owed cards, given as `cardCode`s, with one presentation.
     void awardOwed(std::span<const int> codes);
     /// A card's place among all of them, which the save keeps while it is owed.
@@ -86,7 +89,6 @@ struct CardCollection {
     int _UNLOCK_CARD_SYSTEM = 3; ///< The level index from which cards are won.
     // Prizes gathered by an open panel, awarded when it closes.
     int sumaEventosPiggybank = 0;
-    int sumaEventosAchievements = 0;
 
     std::array<CategoriaCarta, cardCategoryCount> categorias;
     CardList sportList, landmarksList, scienceList, animalsList, artList;

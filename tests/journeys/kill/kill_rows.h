@@ -59,9 +59,11 @@ struct Row {
     std::function<void(Game&)> act;
     /// Seconds after `act` at which the game is closed or killed.
     std::vector<double> moments;
-    /// Optional: just after the first restart, before what it owes is paid. Fails the test unless what the action left
+    /// Called each frame of a restart: plays out what it brings back before it is paid, such as a window to leave.
+    std::function<void(Game&)> resume;
+    /// Called once in the first restart, as soon as the machine runs: fails the test unless what the action left
     /// running, `moment` seconds in, runs again.
-    std::function<void(const Books& before, double moment, Game&)> resumes;
+    std::function<void(const Books& before, double moment, Game&)> runsAgain;
     /// After two restarts, with what they owed paid: fails the test unless the books hold the state before, or the
     /// cost with the whole effect, once.
     std::function<void(const Books& before, const Books& after, Game&)> judge;

@@ -64,14 +64,25 @@ protected:
             configure(row.config);
     }
 
-    /// Starts, and lets whatever the last run owed be paid.
-    void restart() {
-        start();
-        settle();
-    }
-
-    void settle() {
-        waitUntil([] { return _Owed.records().empty(); }, 60);
+    /// Starts, plays out what the row resumes, and lets whatever the last run owed be paid. `runs` is called once
+    /// the machine runs.
+    void restart(const Row& row, const std::function<void()>& runs = {}) {
+        boot();
+        bool hasRun = !runs;
+        waitUntil(
+            [&] {
+                // Enough Tips bring up the pro spinner at the start.
+                if (canClick("proSpinnerPayToPlayButtonCancel"))
+                    player().click("proSpinnerPayToPlayButtonCancel");
+                else if (row.resume && state().started)
+                    row.resume(*this);
+                if (!hasRun && state().started && state().free) {
+                    hasRun = true;
+                    runs();
+                }
+                return state().started && state().free && _Owed.records().empty();
+            },
+            60);
         wait(0.5);
     }
 };
@@ -86,12 +97,12 @@ TEST_P(Kills, LeaveTheStateBeforeOrTheCostWithTheWholeEffectOnce) {
         row->act(*this);
         wait(moment);
         killed ? kill() : quit();
-        start();
-        if (row->resumes)
-            row->resumes(before, moment, *this);
-        settle();
+        restart(*row, [&] {
+            if (row->runsAgain)
+                row->runsAgain(before, moment, *this);
+        });
         quit();
-        restart();
+        restart(*row);
         row->judge(before, read(), *this);
         quit();
     }

@@ -16,7 +16,7 @@ using Judge = std::function<void(const Books&, const Books&, Game&)>;
 using Resumes = std::function<void(const Books&, double, Game&)>;
 
 /// Uses one of a booster that the player has two of, from the Booster Bank.
-Row fromTheBank(std::string name, BoosterKind kind, std::string button, Judge effect, Resumes resumes = {}) {
+Row fromTheBank(std::string name, BoosterKind kind, std::string button, Judge effect, Resumes runsAgain = {}) {
     std::array<int, boosterKindCount> stock{};
     stock[size_t(indexOf(kind))] = 2;
     return {.name = std::move(name),
@@ -28,11 +28,11 @@ Row fromTheBank(std::string name, BoosterKind kind, std::string button, Judge ef
                     game.wait(1);
                     game.click(button);
                 },
-            .moments = across(resumes ? 2 : 4),
-            .resumes = resumes ? [kind, resumes](const Books& before, double moment,
+            .moments = across(runsAgain ? 2 : 4),
+            .runsAgain = runsAgain ? [kind, runsAgain](const Books& before, double moment,
                                                  Game& game) {
                 if (read().boostersOf(kind) != before.boostersOf(kind))
-                    resumes(before, moment, game);
+                    runsAgain(before, moment, game);
             }
                                : Resumes{},
             .judge =
