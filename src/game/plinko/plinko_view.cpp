@@ -30,6 +30,7 @@ constexpr float mouthSeconds = 0.9f; ///< For the chevrons at the top to run dow
 constexpr Vec3 shadowOffset{0.05f, -0.08f, 0.004f};
 constexpr std::string_view glintClip = "glint";
 constexpr float glintSeconds = 0.4f;
+constexpr float pinHeadZ = 0.08f; ///< How far a pin's head stands out of the board.
 
 Color prizeColor(int bucket) {
     return bucketPaysTips(bucket) ? palette::blue : palette::gold;
@@ -111,7 +112,7 @@ PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(s
 
 void PlinkoView::showLed(int pin, bool lit) {
     Node& led = *lucesLed_[pin];
-    led.material = lit ? materials::neon(palette::bulb) : Material{.color = rgb(0x6A58B8)};
+    led.material = lit ? materials::neon(palette::bulb) : Material{.color = rgb(0xA898E0)};
     led.children().front()->active = lit;
 }
 
@@ -166,8 +167,9 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     for (int bucket = 1; bucket < bucketCount; ++bucket)
         brass.add(roundedBox({2 * pinRadius, dividerTop + 2 * pinRadius, 0.2f}, pinRadius)
                       .move({bucketLeft(bucket), dividerTop / 2 + pinRadius, 0}));
+    // A slim shaft under each pin's lit head.
     for (const Vec3 pin : pinPositions())
-        brass.add(lathe({{0.085f, 0}, {0.06f, 0.03f}}, 10).turn({90, 0, 0}).move({pin.x, pin.y, boardZ}));
+        brass.add(cylinder(0.024f, pinHeadZ, 6).turn({90, 0, 0}).move({pin.x, pin.y, boardZ + pinHeadZ / 2}));
 
     addStand(outer.x, bottom, brass);
 
@@ -230,7 +232,10 @@ void PlinkoView::addMouth() {
 }
 
 void PlinkoView::addPins(const Lamps& lamps) {
-    const SharedMesh led = share(lathe({{0.06f, 0}, {0.05f, 0.1f}, {0, 0.13f}}, 10).turn({90, 0, 0}));
+    const SharedMesh led =
+        share(lathe({{0.04f, -0.01f}, {0.066f, 0.01f}, {0.06f, 0.035f}, {0.034f, 0.055f}, {0, 0.06f}}, 10)
+                  .turn({90, 0, 0})
+                  .move({0, 0, pinHeadZ}));
     for (const Vec3 pin : pinPositions()) {
         addShadow(scene.root, square_, pin, 0.5f, 0.9f);
         Node& light = scene.root.add(led, Material{}, Vec3(pin.x, pin.y, boardZ));
