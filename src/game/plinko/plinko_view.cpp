@@ -171,7 +171,7 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     for (const Vec3 pin : pinPositions())
         brass.add(cylinder(0.024f, pinHeadZ, 6).turn({90, 0, 0}).move({pin.x, pin.y, boardZ + pinHeadZ / 2}));
 
-    addStand(outer.x, bottom, brass);
+    addStand(outer.x, bottom, brass, lamps);
 
     const SharedMesh board = share(quad(inner));
     scene.root.add(board, materials::unlit(art::plinko::board), Vec3(0, height / 2, boardZ));
@@ -188,7 +188,7 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
                    pointsAlong({{-sideX, -0.3f, z}, {-sideX, top, z}, {sideX, top, z}, {sideX, -0.3f, z}}, 45), 0.06f);
 }
 
-void PlinkoView::addStand(float width, float top, Mesh& brass) {
+void PlinkoView::addStand(float width, float top, Mesh& brass, const Lamps& lamps) {
     // It runs down out of sight, so that the board stands on something at every shape of screen.
     constexpr float foot = -9;
     constexpr float front = bezelFront - 0.1f;
@@ -210,6 +210,16 @@ void PlinkoView::addStand(float width, float top, Mesh& brass) {
     brass.add(tube({{-panelX, panelTop, front + 0.02f}, {panelX, panelTop, front + 0.02f}}, 0.035f, 6));
     for (const float x : {-body / 2, body / 2})
         brass.add(tube({{x, foot, front}, {x, top, front}}, 0.045f, 6));
+
+    // A row of bulbs over a coin slot, just under the board, which a screen taller than 9:16 shows in full.
+    const float slotY = panelTop - 0.42f;
+    const std::vector<Vec2> slot = roundedRectangle({1.4f, 0.26f}, 0.12f);
+    scene.root.add(share(extrusion(slot, 0.04f)), materials::ink, Vec3(0, slotY, front + 0.02f));
+    brass.add(tube(atDepth(slot, front + 0.04f), 0.035f, 6, true).move({0, slotY, 0}));
+    lamps.addBulbs(
+        scene.root,
+        pointsAlong({{-panelX + 0.25f, slotY + 0.3f, front + 0.08f}, {panelX - 0.25f, slotY + 0.3f, front + 0.08f}}, 7),
+        0.055f);
 }
 
 void PlinkoView::addMouth() {
