@@ -194,15 +194,14 @@ void PlinkoView::addStand(float width, float top, Mesh& brass, const Lamps& lamp
     constexpr float front = bezelFront - 0.1f;
     constexpr float depth = 0.7f;
     const float body = width - 0.36f;
-    const Mesh stand = roundedBox({body, top - foot, depth}, 0.1f)
-                           .move({0, (top + foot) / 2, front - depth / 2})
-                           .shade({0, top, 0}, white, {0, top - 4.5f, 0}, rgb(0x4A2050));
+    Mesh stand = roundedBox({body, top - foot, depth}, 0.1f)
+                     .move({0, (top + foot) / 2, front - depth / 2})
+                     .shade({0, top, 0}, white, {0, top - 4.5f, 0}, rgb(0x4A2050));
     const float panelTop = top - 0.35f;
     const float panelX = body / 2 - 0.3f;
     Mesh panel = quad({-panelX, panelTop, front + 0.005f}, {panelX, panelTop, front + 0.005f},
                       {panelX, foot, front + 0.005f}, {-panelX, foot, front + 0.005f})
                      .shade({0, panelTop, 0}, rgb(0x5A2A8A), {0, top - 4, 0}, rgb(0x1E1040));
-    scene.root.add(share(stand), materials::lacquer);
     scene.root.add(share(panel), materials::painted);
 
     for (const float x : {-panelX, panelX})
@@ -214,8 +213,9 @@ void PlinkoView::addStand(float width, float top, Mesh& brass, const Lamps& lamp
     // A row of bulbs over a coin slot, just under the board, which a screen taller than 9:16 shows in full.
     const float slotY = panelTop - 0.42f;
     const std::vector<Vec2> slot = roundedRectangle({1.4f, 0.26f}, 0.12f);
-    scene.root.add(share(extrusion(slot, 0.04f)), materials::ink, Vec3(0, slotY, front + 0.02f));
     brass.add(tube(atDepth(slot, front + 0.04f), 0.035f, 6, true).move({0, slotY, 0}));
+    stand.add(extrusion(slot, 0.04f).tint(rgb(0x180C28)).move({0, slotY, front + 0.02f}));
+    scene.root.add(share(stand), materials::lacquer);
     lamps.addBulbs(
         scene.root,
         pointsAlong({{-panelX + 0.25f, slotY + 0.3f, front + 0.08f}, {panelX - 0.25f, slotY + 0.3f, front + 0.08f}}, 7),
