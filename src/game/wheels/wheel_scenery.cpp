@@ -57,7 +57,7 @@ void addStand(Node& parent, const WheelLook& look, const Lamps& lamps) {
     lamps.addBulbs(parent, pointsAlong({{-1.15f, floorY + 0.2f, 0.45f}, {1.15f, floorY + 0.2f, 0.45f}}, 7), 0.06f);
 }
 
-/// Stacks of Counters on the planks at each side; the front ones are seen only on a screen taller than 9:16.
+/// Stacks of Counters on the planks at each side; the front ones fill the foreground of a screen taller than 9:16.
 void addTakings(Node& parent) {
     struct Stack {
         Vec2 at;
