@@ -53,7 +53,10 @@ Widget& addIntro(std::string_view clipName, Picture picture, std::string title, 
     clip.track(show.active, {{0, true}, {takeover, false, Ease::Step}})
         .track(shade.alpha, {{0, 0}, {0.25f, 1}})
         .track(banner.stretch.y, {{0, 0}, {0.3f, 1, Ease::OutBack}})
-        .track(words.offset.x, {{0.1f, -1300}, {0.55f, 0, Ease::OutBack}})
+        // An overshoot over so long a sweep would leave the title well off centre for a good part of its show: it
+        // comes to rest without one, and then pops.
+        .track(words.offset.x, {{0.1f, -1300}, {0.45f, 0, Ease::OutCubic}})
+        .track(words.scale, {{0.45f, 1}, {0.55f, 1.12f, Ease::OutQuad}, {0.75f, 1, Ease::OutBack}})
         .track(emblem.scale, {{0.15f, 0}, {0.6f, 1, Ease::OutBack}})
         .track(icon.rotation, {{0.2f, -40}, {1.4f, 0, Ease::OutElastic}});
     addCurtain(body, clip, takeover - 0.35f, takeover - 0.05f, parts);
