@@ -95,23 +95,28 @@ public:
     StrayFinder(const Canvas& canvas, std::span<const Picture> light) : light_(light) {
         const Rect screen = Rect::around({0, 0}, canvas.size);
         for (const auto& child : canvas.children())
-            visit(*child, screen, &screen, nullptr);
+            visit(*child, screen, &screen, nullptr, false);
     }
 
     std::vector<std::string> strays;
 
 private:
     /// `sight` is the screen, or none under a mask, which clips what would stray and does so on purpose. `inside` is
-    /// the inner edge of the innermost frame around the widget, if any.
-    void visit(const Widget& widget, const Rect& parent, const Rect* sight, const Rect* inside) {
+    /// the inner edge of the innermost frame around the widget, if any. `onCard` tells that the widget is on a card:
+    /// a group that a frame fills, with what rides on the frame.
+    void visit(const Widget& widget, const Rect& parent, const Rect* sight, const Rect* inside, bool onCard) {
         const Rect box = laidOut(widget, parent);
         if (isLight(widget))
             return;
         const auto* image = dynamic_cast<const Image*>(&widget);
-        const bool framed = image && image->inside() != Margins{};
+        const bool framed = isFrame(widget);
+        onCard = onCard || std::ranges::any_of(widget.children(), [](const auto& child) {
+                     return isFrame(*child) && child->anchorMin == Vec2(0) && child->anchorMax == Vec2(1) &&
+                            child->position == Vec2(0) && child->size == Vec2(0);
+                 });
         if (inside && overhang(box, *inside) > tolerance)
             report(widget, overhang(box, *inside), "its frame's inner edge");
-        else if ((framed || inside) && sight && overhang(box, *sight) > tolerance)
+        else if ((framed || inside || onCard) && sight && overhang(box, *sight) > tolerance)
             report(widget, overhang(box, *sight), "the screen");
 
         Rect within;
@@ -124,9 +129,14 @@ private:
         }
         for (const auto& child : widget.children())
             visit(*child, box, widget.masksChildren ? nullptr : sight,
-                  widget.masksChildren && !framed ? nullptr : inside);
+                  widget.masksChildren && !framed ? nullptr : inside, onCard);
         if (framed)
             panel_ = outerPanel;
+    }
+
+    static bool isFrame(const Widget& widget) {
+        const auto* image = dynamic_cast<const Image*>(&widget);
+        return image && image->inside() != Margins{};
     }
 
     /// A glow, rays or sparkles fade out before their edges, and may spread beyond a frame.
