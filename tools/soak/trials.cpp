@@ -31,6 +31,7 @@ constexpr std::string_view judgedWhenUsed[] = {"IndexPreguntaActual",
                                                "alreadyShared",
                                                "cartas_tutorialMostrado",
                                                "_TIEMPO_QUE_QUEDA_TIMER_GARRA",
+                                               "garraGamePrimeraVez",
                                                "rewarded_video_perDay_cont",
                                                "aday",
                                                "amonth",
@@ -59,7 +60,7 @@ void inBatches(const std::vector<std::string>& keys, size_t size,
 }
 
 /// Plays with each run of so many keys set to each of several bad values. The game must start and play, keep the
-/// level unless that is what was spoilt, and warn of garbage in a key unless it is judged only when used. Keys that
+/// level unless that is what was spoilt, and warn of garbage in each key unless it is judged only when used. Keys that
 /// take it silently are listed, and so are other keys that are gone from the save afterwards.
 void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const std::vector<std::string>& keys,
                   size_t keysAtATime) {
@@ -72,17 +73,21 @@ void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const 
             for (const std::string& key : spoilt)
                 values[key] = bad;
             store(options.dataDir, values);
-            bool warned = false;
+            std::set<std::string_view> named;
             listenToLog([&](LogLevel level, std::string_view line) {
-                warned = warned || (level == LogLevel::Warning && line.find(spoilt.front()) != line.npos);
+                for (const std::string& key : spoilt)
+                    if (level == LogLevel::Warning && line.find(fmt::format("\"{}\"", key)) != line.npos)
+                        named.insert(key);
             });
             auto bot = std::make_unique<Bot>(options);
             bot->playSensibly(secondsOfPlay);
             const int levelReached = bot->state().level;
             bot.reset();
             listenToLog(nullptr);
-            if (bad == StoredValue(std::string(garbage)) && !warned)
-                silent.push_back(spoilt.front());
+            if (bad == StoredValue(std::string(garbage)))
+                for (const std::string& key : spoilt)
+                    if (!named.contains(key))
+                        silent.push_back(key);
             const auto level = good.find(levelKey);
             if (values[level->first] == level->second && levelReached < std::get<std::int64_t>(level->second))
                 throw std::runtime_error("The level was lost.");
