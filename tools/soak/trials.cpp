@@ -36,7 +36,8 @@ constexpr std::string_view judgedWhenUsed[] = {"IndexPreguntaActual",
                                                "rewarded_video_perDay_cont",
                                                "aday",
                                                "amonth",
-                                               "personalizedAds"};
+                                               "personalizedAds",
+                                               "PLAYER_RVS_NUMBER"};
 
 /// The remote keys that may take any number, as docs/configuration.md lists them.
 constexpr std::string_view takeAnyNumber[] = {"_ACTUAL_REGENERATION_LIMIT",
