@@ -14,6 +14,16 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     commandLine.add_option("--data-dir", result.dataDir, "Keep the save and all other files in this folder")
         ->type_name("DIR");
     commandLine.add_flag("--debug-log", result.debugLog, "Write the debug log to standard error");
+    std::vector<std::string> faults;
+    const std::vector<std::string> faultNames(std::begin(storeFaultNames), std::end(storeFaultNames));
+    const CLI::Option* storeFaults =
+        commandLine
+            .add_option("--store-faults", faults,
+                        "For development: how the sandbox store goes wrong, such as declined,late")
+            ->type_name("FAULT,...")
+            ->delimiter(',')
+            ->allow_extra_args(false)
+            ->check(CLI::IsMember(faultNames));
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::CallForHelp& request) {
@@ -21,10 +31,14 @@ CommandLine parseCommandLine(int argc, const char* const* argv, std::ostream& ou
     } catch (const CLI::CallForVersion& request) {
         result.exitStatus = commandLine.exit(request, out, err);
     } catch (const CLI::ParseError& mistake) {
-        fmt::print(err, "brinkfall: {} (usage: brinkfall [--data-dir DIR] [--debug-log] [--help] [--version])\n",
+        fmt::print(err,
+                   "brinkfall: {} (usage: brinkfall [--data-dir DIR] [--debug-log] [--store-faults FAULT,...] "
+                   "[--help] [--version])\n",
                    mistake.what());
         result.exitStatus = usageStatus;
     }
+    if (storeFaults->count() > 0)
+        result.storeFaults = namedStoreFaults(faults);
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settings.h"
+
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -9,6 +11,8 @@ namespace brinkfall {
 struct CommandLine {
     std::optional<std::string> dataDir;
     bool debugLog = false;
+    /// In place of those of settings.json.
+    std::optional<StoreFaults> storeFaults;
     /// Set when the program ends at once: after the help or the version, or on a mistake.
     std::optional<int> exitStatus;
 };

@@ -44,13 +44,13 @@ private:
 
 } // namespace
 
-void runInWindow(const std::optional<std::string>& dataDir) {
+void runInWindow(const std::optional<std::string>& dataDir, const std::optional<StoreFaults>& storeFaults) {
     // What may be missing is looked for first, so that a game that cannot run leaves the save alone.
     const std::string assets = findAssets();
     Window window(gameTitle);
     Renderer renderer(assets);
     SystemClock clock;
-    Game game({.clock = clock, .dataDir = dataDir}, std::random_device()());
+    Game game({.clock = clock, .dataDir = dataDir, .storeFaults = storeFaults}, std::random_device()());
     const SaveOnLoss saveOnLoss(window, game);
 
     for (FramePacer pacer;;) {

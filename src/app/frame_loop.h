@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/settings.h"
+
 #include <optional>
 #include <string>
 
@@ -7,6 +9,6 @@ namespace brinkfall {
 
 /// Opens the window and plays until it is closed. Throws `std::runtime_error`, with a message for the player, when the
 /// game cannot run.
-void runInWindow(const std::optional<std::string>& dataDir);
+void runInWindow(const std::optional<std::string>& dataDir, const std::optional<StoreFaults>& storeFaults);
 
 } // namespace brinkfall

@@ -12,7 +12,7 @@ int main(int argc, char** argv) try {
     if (commandLine.exitStatus)
         return *commandLine.exitStatus;
     enableDebugLog(commandLine.debugLog);
-    runInWindow(commandLine.dataDir);
+    runInWindow(commandLine.dataDir, commandLine.storeFaults);
     return 0;
 } catch (const std::exception& error) {
     brinkfall::logError("{}", error.what());

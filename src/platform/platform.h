@@ -58,6 +58,8 @@ struct PlatformOptions {
     /// Keeps all files in this folder instead of the XDG base directories.
     std::optional<std::string> dataDir;
     bool headless = false;
+    /// In place of those of settings.json.
+    std::optional<StoreFaults> storeFaults;
 };
 
 /// No thread starts unless something is downloaded. Throws `std::runtime_error`, with a message for the player, when

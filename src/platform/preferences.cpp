@@ -85,6 +85,13 @@ std::string Preferences::getString(std::string_view key, std::string_view fallba
     return std::string(fallback);
 }
 
+std::vector<std::string> Preferences::keysStartingWith(std::string_view prefix) const {
+    std::vector<std::string> found;
+    for (auto entry = values_.lower_bound(prefix); entry != values_.end() && entry->first.starts_with(prefix); ++entry)
+        found.push_back(entry->first);
+    return found;
+}
+
 void Preferences::setInt(std::string_view key, int value) {
     set(key, std::int64_t{value});
 }

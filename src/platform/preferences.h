@@ -51,6 +51,8 @@ public:
     float getFloat(std::string_view key, float fallback = 0) const;
     float getFloat(std::string_view key, float fallback, float min, float max) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    /// In order.
+    std::vector<std::string> keysStartingWith(std::string_view prefix) const;
 
     /// Setting the value that a key already has writes nothing.
     void setInt(std::string_view key, int value);

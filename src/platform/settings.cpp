@@ -3,7 +3,10 @@
 #include "engine/core/log.h"
 #include "platform/files.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace brinkfall {
 namespace {
@@ -33,7 +36,32 @@ void readEmail(const std::string& name, const json& value, std::string& setting)
         logWarning("The setting \"{}\" must be a mail address; using the default", name);
 }
 
+void readStoreFaults(const std::string& name, const json& value, StoreFaults& setting) {
+    std::vector<std::string> names;
+    const bool texts = value.is_array() && std::ranges::all_of(value, &json::is_string);
+    if (texts)
+        names = value.get<std::vector<std::string>>();
+    if (const auto faults = texts ? namedStoreFaults(names) : std::nullopt)
+        setting = *faults;
+    else
+        logWarning("The setting \"{}\" must be a list of the faults {}; using none", name,
+                   fmt::join(storeFaultNames, ", "));
+}
+
 } // namespace
+
+std::optional<StoreFaults> namedStoreFaults(std::span<const std::string> names) {
+    StoreFaults faults;
+    bool* const fields[] = {&faults.declined, &faults.pending, &faults.late, &faults.lostConfirmation};
+    static_assert(std::size(fields) == std::size(storeFaultNames));
+    for (const std::string& name : names) {
+        const auto* known = std::ranges::find(storeFaultNames, name);
+        if (known == std::end(storeFaultNames))
+            return std::nullopt;
+        *fields[known - std::begin(storeFaultNames)] = true;
+    }
+    return faults;
+}
 
 Settings loadSettings(const std::string& file) {
     if (!fileExists(file))
@@ -70,6 +98,8 @@ Settings parseSettings(std::string_view text, std::string_view file) {
             readSwitch(name, value, settings.consentRequired);
         else if (name == "skipAds")
             readSwitch(name, value, settings.skipAds);
+        else if (name == "storeFaults")
+            readStoreFaults(name, value, settings.storeFaults);
         else
             logWarning("There is no setting \"{}\"", name);
     }

@@ -1,9 +1,25 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace brinkfall {
+
+/// For development: how the desktop's sandbox store goes wrong, to rehearse it without a rebuild.
+struct StoreFaults {
+    bool declined = false;         ///< Each payment is declined.
+    bool pending = false;          ///< Each purchase is refused, as another one is pending; before `declined`.
+    bool late = false;             ///< An order comes only when the purchases are next fetched, as at the next start.
+    bool lostConfirmation = false; ///< No confirmation reaches the store, which delivers the order again.
+};
+
+/// The names of the faults in settings.json and on the command line, in the order of the fields.
+inline constexpr std::string_view storeFaultNames[] = {"declined", "pending", "late", "lostConfirmation"};
+
+/// Nothing when a name is not among `storeFaultNames`.
+std::optional<StoreFaults> namedStoreFaults(std::span<const std::string> names);
 
 /// The addresses and switches of the optional settings.json. With the defaults nothing leaves the machine.
 struct Settings {
@@ -29,6 +45,7 @@ struct Settings {
     bool consentRequired = false;
     /// For development: rewards come at once, without their video, and no interstitial is ever ready.
     bool skipAds = false;
+    StoreFaults storeFaults;
 };
 
 /// A missing file gives the defaults. A field that cannot be used is reported by name and keeps its default.

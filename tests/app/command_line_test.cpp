@@ -26,8 +26,15 @@ Parsed parse(std::vector<const char*> arguments) {
 }
 
 TEST(CommandLineTest, MistakesEndWithStatusTwoAndOneLineOfUsage) {
-    const std::vector<std::vector<const char*>> mistakes = {
-        {"--bogus"}, {"--data-dir"}, {"-x"}, {"stray"}, {"--debug-log", "--data-dir"}, {"--data-dir", "a", "b"}};
+    const std::vector<std::vector<const char*>> mistakes = {{"--bogus"},
+                                                            {"--data-dir"},
+                                                            {"-x"},
+                                                            {"stray"},
+                                                            {"--debug-log", "--data-dir"},
+                                                            {"--data-dir", "a", "b"},
+                                                            {"--store-faults"},
+                                                            {"--store-faults", "declined,bogus"},
+                                                            {"--store-faults", "Late"}};
     for (const auto& mistake : mistakes) {
         SCOPED_TRACE(mistake.front());
         const Parsed parsed = parse(mistake);
@@ -56,11 +63,16 @@ TEST(CommandLineTest, GoodOptionsLetTheGameStart) {
     EXPECT_EQ(bare.commandLine.exitStatus, std::nullopt);
     EXPECT_EQ(bare.commandLine.dataDir, std::nullopt);
     EXPECT_FALSE(bare.commandLine.debugLog);
+    EXPECT_FALSE(bare.commandLine.storeFaults.has_value());
 
-    const Parsed full = parse({"--debug-log", "--data-dir", "/tmp/a game"});
+    const Parsed full = parse({"--debug-log", "--data-dir", "/tmp/a game", "--store-faults", "lostConfirmation,late"});
     EXPECT_EQ(full.commandLine.exitStatus, std::nullopt);
     EXPECT_EQ(full.commandLine.dataDir, "/tmp/a game");
     EXPECT_TRUE(full.commandLine.debugLog);
+    ASSERT_TRUE(full.commandLine.storeFaults.has_value());
+    const StoreFaults& faults = *full.commandLine.storeFaults;
+    EXPECT_EQ(std::tuple(faults.declined, faults.pending, faults.late, faults.lostConfirmation),
+              std::tuple(false, false, true, true));
     EXPECT_EQ(full.out + full.err, "");
 }
 

@@ -2,6 +2,7 @@
 #include "game/state/bank.h"
 #include "game/state/estatica.h"
 #include "game/state/services.h"
+#include "platform/desktop/save_file.h"
 #include "soak/bot.h"
 #include "soak/trials.h"
 #include "support/captured_warnings.h"
@@ -12,9 +13,16 @@ namespace {
 
 /// Short runs of what brinkfall-soak does at length. The bots and the trials throw when the game does not hold.
 struct Bots : Journey {
+    /// With purchases, whose granted-order marks only a redelivery would read.
     void saveAPlayedGame() {
         saveVeteran(12);
+        start();
+        for (const char* button : {"botonPlus", "counters[2]", "sandboxBuy", "panelIA1Button"})
+            click(button);
+        quit();
         Bot(options).playSensibly(30);
+        const StoredValues played = SaveFile(options.dataDir).load().values;
+        ASSERT_TRUE(std::ranges::any_of(played, [](const auto& entry) { return entry.first.starts_with("order:"); }));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "game/menus/claw_entry.h"
 #include "game/state/bank.h"
 #include "game/state/tuning.h"
+#include "support/captured_warnings.h"
 #include "support/journey.h"
 
 #include <algorithm>
@@ -301,6 +302,16 @@ TEST_F(Claw, TheLockStandsStillWhileAwayAndRunsOutInPlay) {
     waitUntil([] { return _CanvasGarra.csc->cronometroGarra->text == "00:01"; });
     wait(1.1);
     EXPECT_TRUE(_CanvasGarra.b_garraListoParaJugar);
+}
+
+TEST_F(Claw, AFirstGameMarkThatHoldsGarbageCountsAsPlayedAndIsMended) {
+    startWith({{"garraGamePrimeraVez", "}{garbage"}});
+    CapturedWarnings warnings;
+    openAndSettle();
+    EXPECT_FALSE(game().b_tutorial);
+    EXPECT_THAT(warnings.take(), testing::HasSubstr("\"garraGamePrimeraVez\""));
+    quit();
+    EXPECT_EQ(saved("garraGamePrimeraVez"), StoredValue(1));
 }
 
 TEST_F(Claw, ALockedClawOpensForTips) {

@@ -1,4 +1,5 @@
 #include "platform/desktop/analytics_file.h"
+#include "platform/desktop/sandbox_store.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "support/captured_warnings.h"
@@ -14,9 +15,10 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 struct DesktopPlatformTest : testing::Test {
-    void start() {
+    void start(std::optional<StoreFaults> storeFaults = std::nullopt) {
         platform.reset();
-        platform = makeDesktopPlatform({.clock = clock, .dataDir = folder.path(), .headless = true});
+        platform = makeDesktopPlatform(
+            {.clock = clock, .dataDir = folder.path(), .headless = true, .storeFaults = storeFaults});
     }
     HttpResponse download(const std::string& url, float timeoutSeconds = 60) {
         std::optional<HttpResponse> answer;
@@ -45,6 +47,39 @@ TEST_F(DesktopPlatformTest, ABadSettingIsNamedAndCostsOnlyItself) {
     start();
     EXPECT_TRUE(platform->device->isOnline());
     EXPECT_THAT(warnings.take(), HasSubstr("settings.json"));
+}
+
+TEST_F(DesktopPlatformTest, TheSandboxStoreGoesWrongAsTheSettingsOrTheCommandLineSay) {
+    using Reason = PurchaseFailure::Reason;
+    const struct {
+        const char* settings;
+        std::optional<StoreFaults> commandLine;
+        std::optional<Reason> refusal;
+        bool late;
+        bool unconfirmed;
+        bool named;
+    } rows[] = {
+        {"{}", std::nullopt, std::nullopt, false, false, false},
+        {R"({"storeFaults": ["declined"]})", std::nullopt, Reason::PaymentDeclined, false, false, false},
+        {R"({"storeFaults": ["declined", "pending"]})", std::nullopt, Reason::ExistingPurchasePending, false, false,
+         false},
+        {R"({"storeFaults": ["late", "lostConfirmation"]})", std::nullopt, std::nullopt, true, true, false},
+        {R"({"storeFaults": ["late"]})", StoreFaults{.declined = true}, Reason::PaymentDeclined, false, false, false},
+        {R"({"storeFaults": ["late"]})", StoreFaults{}, std::nullopt, false, false, false},
+        {R"({"storeFaults": "late"})", std::nullopt, std::nullopt, false, false, true},
+        {R"({"storeFaults": ["late", 3]})", std::nullopt, std::nullopt, false, false, true},
+        {R"({"storeFaults": ["late", "slow"]})", std::nullopt, std::nullopt, false, false, true},
+    };
+    for (const auto& [settings, commandLine, refusal, late, unconfirmed, named] : rows) {
+        SCOPED_TRACE(settings);
+        folder.write("settings.json", settings);
+        start(commandLine);
+        const SandboxStore::Faults& faults = dynamic_cast<SandboxStore&>(*platform->store).faults;
+        EXPECT_EQ(faults.purchase ? std::optional(faults.purchase->reason) : std::nullopt, refusal);
+        EXPECT_EQ(faults.lateOrders, late);
+        EXPECT_EQ(faults.confirmation, unconfirmed);
+        EXPECT_EQ(warnings.take().find("\"storeFaults\" must be a list") != std::string::npos, named);
+    }
 }
 
 TEST_F(DesktopPlatformTest, TheDeviceKeepsItsId) {

@@ -241,6 +241,60 @@ TEST_F(SaveFileTest, ACopyThatCannotBeReadIsKeptAndNeverWrittenOver) {
     }
 }
 
+TEST_F(SaveFileTest, ACopyThatIsAFolderIsKeptAsideAndANewOneIsMade) {
+    const struct {
+        const char* save;
+        int tips;
+        const char* told;
+    } rows[] = {{"good", 3, nullptr}, {"damaged", -1, "new game"}, {"missing", -1, "could not be found"}};
+    for (const auto& [save, tips, told] : rows) {
+        SCOPED_TRACE(save);
+        open().setInt("tips", 3);
+        fs::remove(folder.file("save.db.backup"));
+        fs::create_directory(folder.file("save.db.backup"));
+        if (save == std::string("damaged"))
+            folder.write("save.db", "not a database");
+        if (save == std::string("missing"))
+            fs::remove(folder.file("save.db"));
+        {
+            Preferences prefs = open();
+            EXPECT_EQ(prefs.getInt("tips", -1), tips);
+            if (told)
+                EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr(told)));
+            EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+            prefs.setInt("tips", 4);
+        }
+        EXPECT_TRUE(fs::is_directory(folder.file("save.db.backup.damaged-1")));
+        EXPECT_EQ(tipsIn(folder.file("save.db.backup")), 4);
+        EXPECT_EQ(open().takeNotice(), std::nullopt);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+    }
+}
+
+TEST_F(SaveFileTest, AnEmptySaveIsDamagedUnlessItIsAFirstStartThatWasKilled) {
+    for (const bool withCopy : {false, true}) {
+        SCOPED_TRACE(withCopy);
+        folder.write("save.db", "");
+        if (withCopy)
+            folder.write("save.db.backup", "");
+        {
+            Preferences prefs = open();
+            if (withCopy)
+                EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("new game")));
+            EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+            prefs.setInt("tips", 5);
+        }
+        EXPECT_EQ(fileExists(folder.file("save.db.damaged-1")), withCopy);
+        EXPECT_EQ(fileExists(folder.file("save.db.backup.damaged-1")), withCopy);
+        Preferences prefs = open();
+        EXPECT_EQ(prefs.getInt("tips"), 5);
+        EXPECT_EQ(prefs.takeNotice(), std::nullopt);
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+    }
+}
+
 TEST_F(SaveFileTest, AFullDiskIsToldOnceAndTheCommitIsRetried) {
     Preferences prefs = open();
     prefs.setInt("tips", 5);

@@ -48,7 +48,7 @@ int main(int argc, char** argv) try {
     commandLine.add_option("--data-dir", options.dataDir, "A folder to play in; its save is spoilt")->required();
     commandLine.add_option("--seed", options.seed, "Of the game and the bot");
     int processes = 1;
-    commandLine.add_option("--processes", processes, "How many games --bad-saves plays at once");
+    commandLine.add_option("--processes", processes, "How many games --bad-saves or --bad-config plays at once");
     commandLine.add_option_function<int>(
         "--to-level", [&](int level) { playToLevel(options, level); }, "Play sensibly up to this level index");
     commandLine.add_option_function<double>(
@@ -60,7 +60,7 @@ int main(int argc, char** argv) try {
         "--bad-saves", [&] { survivesBadSavedValues(options, 1, processes); },
         "Spoil each key of the folder's save in turn");
     commandLine.add_flag_callback(
-        "--bad-config", [&] { survivesBadRemoteValues(options, 1); }, "Spoil each remote key in turn");
+        "--bad-config", [&] { survivesBadRemoteValues(options, 1, processes); }, "Spoil each remote key in turn");
     CLI11_PARSE(commandLine, argc, argv);
     return 0;
 } catch (const std::exception& error) {

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <poll.h>
 #include <set>
 #include <span>
@@ -34,10 +35,41 @@ constexpr std::string_view judgedWhenUsed[] = {"IndexPreguntaActual",
                                                "alreadyShared",
                                                "cartas_tutorialMostrado",
                                                "_TIEMPO_QUE_QUEDA_TIMER_GARRA",
+                                               "garraGamePrimeraVez",
                                                "rewarded_video_perDay_cont",
                                                "aday",
                                                "amonth",
-                                               "personalizedAds"};
+                                               "personalizedAds",
+                                               "PLAYER_RVS_NUMBER"};
+
+/// The remote keys that may take any number, as docs/configuration.md lists them.
+constexpr std::string_view takeAnyNumber[] = {"_ACTUAL_REGENERATION_LIMIT",
+                                              "_COUNTER_REGENERATE_ONLINE_TIME",
+                                              "_COUNTER_REGENERATE_OFFLINE_TIME",
+                                              "_PIN_LIGHT_TIME",
+                                              "_RARE_WEIGHT",
+                                              "_GDPR_SESSIONS_SHOW",
+                                              "_IDFA_SESSIONS_SHOW",
+                                              "_SET_1_COUNTERS",
+                                              "_SET_2_COUNTERS",
+                                              "_SET_3_COUNTERS",
+                                              "_CLAW_SCORE_ON_COUNTERS",
+                                              "_GDPR",
+                                              "_IDFA_panel_enabled",
+                                              "_NOTCH_ACTIVATE",
+                                              "_LIMIT_SHOW_FAMILY_COMPLETE_LEVEL",
+                                              "_SPENDER_WELCOME_RULE",
+                                              "DROPZONE_ADSVIEW",
+                                              "SPINNER_ADSVIEW",
+                                              "_SPIN_VIDEO_ADD_LIMIT",
+                                              "_POP_ON_RV_NUMBER_VIEW",
+                                              "_POP_ON_CANCEL_WALL_BOUNCER_COUNTERS",
+                                              "FireBaseVersion",
+                                              "_RATE_POPUP_REACHEDLEVEL_NEW",
+                                              "_SHARE_POPUP_REACHEDLEVEL_NEW",
+                                              "_PACK1_BOOSTERS",
+                                              "_PACK2_BOOSTERS",
+                                              "_PACK3_BOOSTERS"};
 
 void store(const std::string& folder, const StoredValues& values) {
     SaveFile file(folder);
@@ -62,7 +94,7 @@ void inBatches(const std::vector<std::string>& keys, size_t size,
 }
 
 /// Plays with each run of so many keys set to each of several bad values. The game must start and play, keep the
-/// level unless that is what was spoilt, and warn of garbage in a key unless it is judged only when used. Keys that
+/// level unless that is what was spoilt, and warn of garbage in each key unless it is judged only when used. Keys that
 /// take it silently are listed, and so are other keys that are gone from the save afterwards.
 void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const std::vector<std::string>& keys,
                   size_t keysAtATime) {
@@ -75,17 +107,21 @@ void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const 
             for (const std::string& key : spoilt)
                 values[key] = bad;
             store(options.dataDir, values);
-            bool warned = false;
+            std::set<std::string_view> named;
             listenToLog([&](LogLevel level, std::string_view line) {
-                warned = warned || (level == LogLevel::Warning && line.find(spoilt.front()) != line.npos);
+                for (const std::string& key : spoilt)
+                    if (level == LogLevel::Warning && line.find(fmt::format("\"{}\"", key)) != line.npos)
+                        named.insert(key);
             });
             auto bot = std::make_unique<Bot>(options);
             bot->playSensibly(secondsOfPlay);
             const int levelReached = bot->state().level;
             bot.reset();
             listenToLog(nullptr);
-            if (bad == StoredValue(std::string(garbage)) && !warned)
-                silent.push_back(spoilt.front());
+            if (bad == StoredValue(std::string(garbage)))
+                for (const std::string& key : spoilt)
+                    if (!named.contains(key))
+                        silent.push_back(key);
             const auto level = good.find(levelKey);
             if (values[level->first] == level->second && levelReached < std::get<std::int64_t>(level->second))
                 throw std::runtime_error("The level was lost.");
@@ -103,6 +139,50 @@ void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const 
     std::erase_if(silent, [](const std::string& key) { return std::ranges::count(judgedWhenUsed, key) > 0; });
     if (!silent.empty())
         throw std::runtime_error(fmt::format("Garbage was taken without a warning by {}.", fmt::join(silent, " ")));
+}
+
+/// Plays with each run of so many remote keys set to zero, to a negative number and to a huge one. The game must start
+/// and play, and warn of one of them in each key that cannot take any number. Keys that warn of none are listed.
+void spoilEachRemoteKey(const PlayerOptions& options, const StoredValues& good, const std::vector<std::string>& keys,
+                        size_t keysAtATime) {
+    const std::string file = options.dataDir + "/remote_config.json";
+    constexpr int badValues[] = {0, -5, INT_MAX};
+    std::map<std::string, std::vector<int>> silent;
+    inBatches(keys, keysAtATime, [&](std::span<const std::string> spoilt) {
+        for (const int bad : badValues) {
+            std::string members;
+            for (const std::string& key : spoilt)
+                members += fmt::format("{}\"{}\": {}", members.empty() ? "" : ", ", key, bad);
+            std::ofstream(file) << '{' << members << '}';
+            store(options.dataDir, good);
+            std::set<std::string_view> named;
+            listenToLog([&](LogLevel level, std::string_view line) {
+                for (const std::string& key : spoilt)
+                    if (level == LogLevel::Warning && line.find(fmt::format("\"{}\"", key)) != line.npos)
+                        named.insert(key);
+            });
+            Bot(options).playSensibly(2 * secondsOfPlay);
+            listenToLog(nullptr);
+            for (const std::string& key : spoilt)
+                if (!named.contains(key))
+                    silent[key].push_back(bad);
+        }
+    });
+    std::remove(file.c_str());
+    // Most keys take 0 within their limits.
+    std::erase_if(silent, [&](const auto& entry) { return entry.second.size() < std::size(badValues); });
+    std::vector<std::string> unexpected;
+    fmt::print("{} remote keys spoilt; {} took each bad value without a warning:", keys.size(), silent.size());
+    for (const auto& [key, values] : silent) {
+        fmt::print(" {}", key);
+        if (std::ranges::count(takeAnyNumber, key) == 0)
+            unexpected.push_back(key);
+    }
+    fmt::print("\n");
+    std::fflush(stdout);
+    if (!unexpected.empty())
+        throw std::runtime_error(
+            fmt::format("A bad value was taken without a warning by {}.", fmt::join(unexpected, " ")));
 }
 
 /// Runs `trial` in so many processes at once, each on a copy of the folder and on its share of the keys.
@@ -215,24 +295,14 @@ void survivesBadSavedValues(const PlayerOptions& options, size_t keysAtATime, in
     });
 }
 
-void survivesBadRemoteValues(const PlayerOptions& options, size_t keysAtATime) {
+void survivesBadRemoteValues(const PlayerOptions& options, size_t keysAtATime, int processes) {
     const StoredValues good = SaveFile(options.dataDir).load().values;
-    const std::string file = options.dataDir + "/remote_config.json";
     std::vector<std::string> keys;
     for (const RemoteKey& key : remoteKeys())
         keys.emplace_back(key.name);
-
-    inBatches(keys, keysAtATime, [&](std::span<const std::string> spoilt) {
-        for (const int bad : {0, -5, INT_MAX}) {
-            std::string members;
-            for (const std::string& key : spoilt)
-                members += fmt::format("{}\"{}\": {}", members.empty() ? "" : ", ", key, bad);
-            std::ofstream(file) << '{' << members << '}';
-            store(options.dataDir, good);
-            Bot(options).playSensibly(2 * secondsOfPlay);
-        }
+    inProcesses(options, keys, processes, [&](const PlayerOptions& part, const std::vector<std::string>& share) {
+        spoilEachRemoteKey(part, good, share, keysAtATime);
     });
-    std::remove(file.c_str());
 }
 
 } // namespace brinkfall

@@ -15,7 +15,8 @@ void survivesKills(const PlayerOptions& options, int kills);
 /// in a copy of the folder.
 void survivesBadSavedValues(const PlayerOptions& options, size_t keysAtATime, int processes = 1);
 
-/// Sets the remote keys to zero, negative and huge, so many keys at a time. The game must start and play.
-void survivesBadRemoteValues(const PlayerOptions& options, size_t keysAtATime);
+/// Sets the remote keys to zero, negative and huge, so many keys at a time, in so many processes as above. The game
+/// must start and play.
+void survivesBadRemoteValues(const PlayerOptions& options, size_t keysAtATime, int processes = 1);
 
 } // namespace brinkfall

@@ -16,7 +16,7 @@
 namespace brinkfall {
 namespace {
 
-constexpr std::string_view playedKey = "garraGamePrimeraVez";
+constexpr StoredMark playedBefore{"garraGamePrimeraVez", 1};
 constexpr std::string_view lockedAtKey = "SetCronometroGarra";
 constexpr std::string_view secondsLeftKey = "_TIEMPO_QUE_QUEDA_TIMER_GARRA";
 constexpr std::string_view countdownTag = "CronometroGarra";
@@ -39,9 +39,9 @@ void MachineClaw::ActivateGarraGame(bool fromLevelUp) {
     GarraSystem& game = *garraSystem;
     if (fromLevelUp)
         game.b_isLevelUp = true;
-    if (fromLevelUp || !prefs().has(playedKey)) {
+    if (fromLevelUp || !isMarked(playedBefore)) {
         game.b_tutorial = game.b_terminoPrimeraFaseTutorial = game.b_terminoSegundaFaseTutorial = true;
-        prefs().setInt(playedKey, 1);
+        setMark(playedBefore);
     }
     launchSideGame({.intro = *canvas().animCerrarCortina,
                     .delay = curtainSeconds,

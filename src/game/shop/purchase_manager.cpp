@@ -9,6 +9,7 @@
 #include "game/state/estatica.h"
 #include "game/state/play_control.h"
 #include "game/state/services.h"
+#include "game/state/stored.h"
 #include "platform/platform.h"
 
 #include <algorithm>
@@ -18,12 +19,23 @@ namespace brinkfall {
 namespace {
 
 /// The save has this key for each order that was granted.
-std::string orderKey(const std::string& transactionId) {
-    return "order:" + transactionId;
-}
+constexpr std::string_view orderPrefix = "order:";
+constexpr int grantedMark = 1;
 
 bool wasGranted(const std::string& transactionId) {
-    return prefs().has(orderKey(transactionId));
+    const std::string key = std::string(orderPrefix) + transactionId;
+    return isMarked({key, grantedMark});
+}
+
+void markGranted(const std::string& transactionId) {
+    const std::string key = std::string(orderPrefix) + transactionId;
+    setMark({key, grantedMark});
+}
+
+/// An order is asked about only when the store delivers it again, which a confirmed one never is.
+void judgeGrantedOrders() {
+    for (const std::string& key : prefs().keysStartingWith(orderPrefix))
+        isMarked({key, grantedMark});
 }
 
 bool isDuplicate(const PurchaseFailure& failure) {
@@ -55,6 +67,7 @@ void whenPlayHasStarted(Action action) {
 }
 
 MyIAPManager::MyIAPManager() : m_StoreController(platform().store.get()) {
+    judgeGrantedOrders();
     Estatica._purchases = this;
     m_StoreController->setListener(this);
     m_StoreController->connect();
@@ -103,7 +116,7 @@ void MyIAPManager::deliver(const Purchase& purchase, const Action& grant) {
         grant();
         logDebug("Granted order {}", id);
         if (!purchase.restored)
-            prefs().setInt(orderKey(id), 1);
+            markGranted(id);
         play().SaveGame();
     }
     if (prefs().commitAndSync() && !purchase.restored)

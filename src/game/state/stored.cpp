@@ -36,6 +36,8 @@ bool isMarked(const StoredMark& mark) {
     if (!holdsMark(*stored, mark.value)) {
         const std::string text = std::visit([](const auto& value) { return fmt::format("{}", value); }, *stored);
         logWarning("The saved \"{}\" holds \"{:.80}\" in place of its mark; taking it as set", mark.key, text);
+        // Mended at once, so that the garbage is told of once and not again at the next start.
+        setMark(mark);
     }
     return true;
 }

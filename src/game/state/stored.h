@@ -20,7 +20,8 @@ struct StoredMark {
     std::variant<int, std::string_view> value;
 };
 
-/// Whether the mark is stored. Any other value counts too, with a warning: the key is there only once it happened.
+/// Whether the mark is stored. Any other value counts too, with a warning, and is replaced by the mark: the key is
+/// there only once it happened.
 bool isMarked(const StoredMark& mark);
 void setMark(const StoredMark& mark);
 

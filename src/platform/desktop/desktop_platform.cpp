@@ -22,6 +22,8 @@ std::unique_ptr<Platform> makeDesktopPlatform(const PlatformOptions& options) {
         .headless = options.headless,
         .preferences = Preferences(std::make_unique<SaveFile>(paths.data)),
     });
+    if (options.storeFaults)
+        platform->settings.storeFaults = *options.storeFaults;
     platform->device = std::make_unique<DesktopDevice>(*platform);
     platform->http = std::make_unique<CurlHttp>(platform->mailbox);
     platform->links = std::make_unique<DesktopLinks>(DesktopLinks::Options{paths.cache, options.headless});

@@ -17,6 +17,16 @@ constexpr const char* unreachable = "The store cannot be reached";
 
 } // namespace
 
+SandboxStore::SandboxStore(Platform& platform) : platform_(platform) {
+    const StoreFaults& chosen = platform.settings.storeFaults;
+    if (chosen.pending)
+        faults.purchase = {.reason = Reason::ExistingPurchasePending, .reasonName = "ExistingPurchasePending"};
+    else if (chosen.declined)
+        faults.purchase = {.reason = Reason::PaymentDeclined, .reasonName = "PaymentDeclined"};
+    faults.lateOrders = chosen.late;
+    faults.confirmation = chosen.lostConfirmation;
+}
+
 void SandboxStore::connect() {
     asking_.reset();
     connected_ = platform_.device->isOnline() && !faults.connection;

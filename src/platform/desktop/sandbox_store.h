@@ -24,7 +24,8 @@ public:
         bool ordersWithoutProduct = false;
     };
 
-    explicit SandboxStore(Platform& platform) : platform_(platform) {}
+    /// With the faults of the platform's settings.
+    explicit SandboxStore(Platform& platform);
 
     void setListener(StoreListener* listener) override { listener_ = listener; }
     void connect() override;

@@ -112,16 +112,21 @@ PreferenceStore::Contents SaveFile::load() {
             contents.notice = olderNotice;
             newerOnDisk_ = true;
         }
+        // Nothing could ever renew such a copy.
+        backupDamaged_ = fileExists(backup_) && !fs::is_regular_file(backup_);
+        if (backupDamaged_)
+            logWarning("{} is not a file, and is moved aside", backup_);
     } else {
         auto copy = readSave(backup_);
-        // A copy that cannot be read may still hold a game that can be mended by hand: no new game may replace it.
-        backupDamaged_ = !copy && fileExists(backup_) && !isBlankDatabase(backup_);
+        // A copy that cannot be read may still hold a game that can be mended by hand: no new game may replace it. The
+        // game never leaves a blank copy, as it renews one only by putting a whole new one in its place.
+        backupDamaged_ = !copy && fileExists(backup_);
         if (copy && (saveExists || !copy->values.empty())) {
             // A kill between moving a damaged save aside and putting the copy in its place leaves no save at all.
             contents = {std::move(copy->values), saveExists ? restoredNotice : missingNotice};
             repair_ = Repair::RestoreBackup;
-        } else if (saveExists &&
-                   !isBlankDatabase(file_)) { // A blank one is what a kill during the very first start leaves.
+        } else if (saveExists && (backupDamaged_ || !isBlankDatabase(file_))) {
+            // A blank save beside no copy is what a kill during the very first start leaves.
             contents.notice = newGameNotice;
             repair_ = Repair::StartAfresh;
         } else if (backupDamaged_) {

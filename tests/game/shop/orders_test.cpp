@@ -3,6 +3,7 @@
 #include "game/shop/products.h"
 #include "game/shop/store_tables.h"
 #include "game/state/tuning.h"
+#include "support/captured_warnings.h"
 #include "support/shop_journey.h"
 
 #include <csignal>
@@ -102,6 +103,14 @@ protected:
         }
     }
 };
+
+/// How often `words` stand in `text`.
+int count(std::string_view text, std::string_view words) {
+    int found = 0;
+    for (size_t at = text.find(words); at != text.npos; at = text.find(words, at + 1))
+        ++found;
+    return found;
+}
 
 enum class Step { Asked, Paid, ResultShown, GrantedInMemory, Saved, Confirmed };
 constexpr const char* stepNames[] = {"Asked", "Paid", "ResultShown", "GrantedInMemory", "Saved", "Confirmed"};
@@ -236,6 +245,17 @@ TEST_F(Orders, PayTheirOwnProductHoweverLateAndOftenTheyCome) {
         EXPECT_EQ(state().tips, startTips + _Store.tips[0].cantidad);
         EXPECT_FALSE(sees("Purchase Successful!"));
     }
+}
+
+TEST_F(Orders, WhoseGrantedMarkHoldsGarbageAreToldOfOnceAtTheStartAndMended) {
+    save({{"order:spoilt", "}{garbage"}, {"order:sound", 1}});
+    CapturedWarnings warnings;
+    start();
+    const std::string told = warnings.take();
+    EXPECT_EQ(count(told, "\"order:spoilt\""), 1) << told;
+    EXPECT_EQ(count(told, "order:sound"), 0) << told;
+    quit();
+    EXPECT_EQ(saved("order:spoilt"), StoredValue(1));
 }
 
 TEST_F(Orders, CountAsRestoredWhenTheStoreCallsThemDuplicatesInAnySpelling) {

@@ -120,18 +120,22 @@ TEST_F(State, ADamagedCommaListCostsOnlyItsDamagedElements) {
     EXPECT_EQ(warnings.take(), "");
 }
 
-TEST_F(State, AMarkCountsWhateverItHoldsAndAnythingButItsOwnValueIsNamed) {
+TEST_F(State, AMarkCountsWhateverItHoldsAndAnythingButItsOwnValueIsNamedOnceAndMended) {
     CapturedWarnings warnings;
     for (const StoredMark mark : {StoredMark{"seen", 1}, StoredMark{"seen", "yes"}}) {
         prefs().remove(mark.key);
         EXPECT_FALSE(isMarked(mark));
         setMark(mark);
+        const StoredValue marked = *prefs().find(mark.key);
         EXPECT_TRUE(isMarked(mark));
         EXPECT_EQ(warnings.take(), "");
         for (const char* spoilt : {"}{garbage", "", "2", "-1"}) {
             prefs().setString(mark.key, spoilt);
             EXPECT_TRUE(isMarked(mark));
             EXPECT_THAT(warnings.take(), HasSubstr("\"seen\"")) << spoilt;
+            EXPECT_TRUE(isMarked(mark));
+            EXPECT_EQ(warnings.take(), "") << spoilt;
+            EXPECT_EQ(*prefs().find(mark.key), marked) << spoilt;
         }
     }
 }
