@@ -70,7 +70,7 @@ protected:
                 // Enough Tips bring up the pro spinner at the start.
                 if (canClick("proSpinnerPayToPlayButtonCancel"))
                     player().click("proSpinnerPayToPlayButtonCancel");
-                else if (row.resume && state().started)
+                else if (row.resume)
                     row.resume(*this);
                 return state().started && state().free && _Owed.records().empty();
             },
