@@ -28,7 +28,6 @@ void holdScreen(bool held) {
 
 void DailySpinner::AparecerDailySpinnerFlujoInicio() {
     b_esFlujoInicio = true;
-    machine().CheckDailySpinner();
     holdScreen(true);
     canvas().DetenerPoolAnimation();
     _CanvasMainmenu.EnableMainMenu(false);
@@ -53,11 +52,10 @@ void DailySpinner::SetPremioRuleta() const {
 void DailySpinner::AnimacionTerminoRuleta() const {
     const WheelRow row = csc->selectedEvent;
     if (row.prize == Counters) {
-        play().AddCounters(row.experiencia);
+        const int counters = csc->takeBankedPrize();
+        play().AddCounters(counters);
         play().SaveGame();
-        _Firebaseevento.Evento(events::earnVirtualCurrency, row.experiencia);
-    } else {
-        winTablePrize(row, b_esFlujoInicio ? &csc->actionesGuardadasDailySpinnerGame : nullptr);
+        _Firebaseevento.Evento(events::earnVirtualCurrency, counters);
     }
     canvas().showWheelPrize(row, csc->animationTime);
 }
@@ -141,6 +139,10 @@ void DailySpinnerSystem::onSwipe() {
 
 void DailySpinnerSystem::drawPrize() {
     _Dailyspinner.SetPremioRuleta();
+    // The day's spin is taken in the commit that owes its prize: a close or a kill before this brings the wheel back.
+    owePrize(selectedEvent, _Dailyspinner.b_esFlujoInicio ? &actionesGuardadasDailySpinnerGame : nullptr);
+    if (_Dailyspinner.b_esFlujoInicio)
+        MachineWheels::CheckDailySpinner();
     logDebug("Tirar daily spinner");
 }
 

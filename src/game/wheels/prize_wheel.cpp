@@ -5,6 +5,7 @@
 #include "game/audio/sound_player.h"
 #include "game/kit/format.h"
 #include "game/machine/machine_script.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
 #include "game/wheels/wheel_panel_view.h"
@@ -139,6 +140,21 @@ void PrizeWheel::select(const WheelRow& row) {
     selectedEvent = row;
     animationName = row.nombreAnimacion;
     animationTime = row.animationTime;
+}
+
+void PrizeWheel::owePrize(const WheelRow& row, std::vector<int>* held) {
+    if (row.prize == WheelPrize::Counters || row.prize == WheelPrize::Tips)
+        bankedOwed_ = _Owed.owe({.kind = row.prize == WheelPrize::Counters ? OwedKind::Counters : OwedKind::Tips,
+                                 .amount = row.experiencia});
+    else
+        winTablePrize(row, held);
+}
+
+int PrizeWheel::takeBankedPrize() {
+    const Owed* record = _Owed.find(bankedOwed_);
+    const int amount = record ? record->amount : 0;
+    _Owed.pay(std::exchange(bankedOwed_, 0));
+    return amount;
 }
 
 } // namespace brinkfall

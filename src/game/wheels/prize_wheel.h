@@ -28,6 +28,8 @@ public:
     void ApretarSpinner();
     /// Makes this row the prize of the spin.
     void select(const WheelRow& row);
+    /// Takes the drawn prize's Counters or Tips off the journal, for the caller to pay in the same frame.
+    int takeBankedPrize();
     WheelModel& model() const { return *model_; }
 
     Camera* camera;
@@ -47,6 +49,9 @@ protected:
 
     /// Clears what the last visit left.
     void beginVisit();
+    /// Owes a drawn row's prize in the commit of its draw, which a close or a kill cannot split: what falls on the
+    /// table as `winTablePrize` does, Counters and Tips until `takeBankedPrize` at the landing.
+    void owePrize(const WheelRow& row, std::vector<int>* held = nullptr);
     /// One more spin, which needs a new swipe.
     void grantExtraSpin();
 
@@ -70,6 +75,7 @@ private:
     const bool& openFlag_;
     bool b_HitCristal = false; ///< The last press touched the wheel...
     Vec3 hitPoint{0};          ///< ...here.
+    int bankedOwed_ = 0;       ///< The owed record of the drawn Counters or Tips, or 0.
 };
 
 } // namespace brinkfall

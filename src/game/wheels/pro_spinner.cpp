@@ -8,6 +8,7 @@
 #include "game/menus/main_menu.h"
 #include "game/shop/wallet.h"
 #include "game/side_games/launch.h"
+#include "game/state/owed.h"
 #include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
@@ -24,14 +25,17 @@ void holdScreen(bool held) {
     Estatica.b_pauseGamePorProSpinner = held;
 }
 
-void payForSpin() {
+/// Returns the owed record of the Tips, which a close or a kill before the draw gives back.
+int payForSpin() {
     const int price = _Prospinner._PAY_PRO_SPINNER_COST;
     _Sound.PlayOneShot(Sound::Click);
     _Wallet.AddTips(-price);
+    const int paidBack = _Owed.owe({.kind = OwedKind::Tips, .amount = price});
     play().SaveGame();
     _Firebaseevento.EventoSpend(events::spendVirtualCurrency, price, "ProSpinner");
     _Firebaseevento.Evento(events::selectProSpinner);
     canvas().proSpinnerPayToPlayPanel->active = false;
+    return paidBack;
 }
 
 void leave() {
@@ -141,7 +145,7 @@ void ProSpinnerSystem::askPrice(const Action& paid) {
     const auto answer = [this, paid](bool covered) {
         if (!covered)
             return askPrice(paid);
-        payForSpin();
+        spinPaidBack_ = payForSpin();
         paid();
     };
     TarvoMono::SetButtonEventOnce(ok, [&cancel, answer] {
@@ -164,16 +168,18 @@ void ProSpinnerSystem::drawPrize() {
 void ProSpinnerSystem::SetAnimationPremio() {
     const WheelRow row = _Prospinner.draw(_Prospinner.proSpinnerCounterTable);
     select(row);
-    if (row.prize == WheelPrize::Counters || row.prize == WheelPrize::Tips)
-        return;
-
+    // The paid spin is drawn: its Tips are no longer given back, and the prize is owed in their stead.
+    _Owed.pay(std::exchange(spinPaidBack_, 0));
+    std::vector<int>* held = _Prospinner.b_esFlujoInicio ? &actionesGuardadasProSpinnerGame : nullptr;
     // The silver falls as one rain; each special counter takes its own step, and so its own place in a held list.
-    const bool onePerPiece = row.prize != WheelPrize::Silver;
+    const bool onePerPiece =
+        row.prize != WheelPrize::Silver && row.prize != WheelPrize::Counters && row.prize != WheelPrize::Tips;
+    if (!onePerPiece)
+        return owePrize(row, held);
     WheelRow step = row;
-    if (onePerPiece)
-        step.experiencia = 1;
-    for (int i = 0; i < (onePerPiece ? row.experiencia : 1); ++i)
-        winTablePrize(step, _Prospinner.b_esFlujoInicio ? &actionesGuardadasProSpinnerGame : nullptr);
+    step.experiencia = 1;
+    for (int i = 0; i < row.experiencia; ++i)
+        owePrize(step, held);
 }
 
 void ProSpinnerSystem::onStop() {
@@ -187,11 +193,13 @@ void ProSpinnerSystem::SpinnerAnim_premio(int id) {
     const WheelRow& row = _Prospinner.proSpinnerCounterTable.at(size_t(id));
     canvas().showWheelPrize(row, animationTime);
     if (row.prize == WheelPrize::Counters) {
-        play().AddCounters(row.experiencia);
-        reportWin(currency_names::counter, row.experiencia, "counters");
+        const int counters = takeBankedPrize();
+        play().AddCounters(counters);
+        reportWin(currency_names::counter, counters, "counters");
     } else if (row.prize == WheelPrize::Tips) {
-        play().AddTips(row.experiencia);
-        reportWin(currency_names::tip, row.experiencia, "tips");
+        const int tips = takeBankedPrize();
+        play().AddTips(tips);
+        reportWin(currency_names::tip, tips, "tips");
     }
 }
 

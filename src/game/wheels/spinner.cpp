@@ -5,6 +5,7 @@
 #include "game/side_games/launch.h"
 #include "game/side_games/video_offer.h"
 #include "game/state/announcements.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 #include "game/wheels/wheel_model.h"
 #include "game/wheels/wheel_panel_view.h"
@@ -29,20 +30,21 @@ void Spinner::SetPremioRuleta() const {
 
 void Spinner::TerminaGiroRuleta() const {
     const WheelRow& row = machine().spinnerSystem->selectedEvent;
-    winTablePrize(row);
     // It stands until the Tips fly.
     canvas().showWheelPrize(row, flightAfterLanding);
 }
 
 void Spinner::TerminaGiroRuletaEfectoMonedas() const {
-    const SpinnerSystem& wheel = *machine().spinnerSystem;
+    SpinnerSystem& wheel = *machine().spinnerSystem;
     const WheelRow& row = wheel.selectedEvent;
     if (row.prize != Tips)
         return;
+    // In flight they are owed by the flight.
+    const int tips = wheel.takeBankedPrize();
     Vec2 segment = wheel.camera->project(wheel.model().premioPosicion[row.id]->worldPosition());
     if (row.id == lastTipsRow)
         segment += lastTipsNudge;
-    canvas().EfectoCoinsCanvas(row.experiencia, segment, prizeLanding(canvas().spinnerPanel->bar.banks.tips),
+    canvas().EfectoCoinsCanvas(tips, segment, prizeLanding(canvas().spinnerPanel->bar.banks.tips),
                                CoinFly::tipNormalMaterial);
 }
 
@@ -64,6 +66,12 @@ bool SpinnerSystem::takesSwipe() const {
 
 void SpinnerSystem::drawPrize() {
     _Spinner.SetPremioRuleta();
+    // The counter or the video that bought the spin is paid for by the prize, in one commit.
+    if (std::vector<int>& owed = machine().spinsOwed; !owed.empty()) {
+        _Owed.pay(owed.front());
+        owed.erase(owed.begin());
+    }
+    owePrize(selectedEvent);
     logDebug("Tirar spinner");
 }
 
@@ -82,6 +90,7 @@ void SpinnerSystem::afterSpin() {
     const auto leave = [] { canvas().CloseSpinnerMachine(); };
     const auto refill = [this] {
         ++Estatica.videosVistosSpinnerHoy;
+        machine().oweSpin();
         grantExtraSpin();
     };
 

@@ -8,6 +8,7 @@
 #include "game/side_games/launch.h"
 #include "game/state/calendar.h"
 #include "game/state/estatica.h"
+#include "game/state/owed.h"
 #include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
@@ -23,8 +24,24 @@ constexpr float dailyIntroSeconds = 1.7f;
 void MachineWheels::ActivateSpinner() {
     if (sideGameIsRefused(*spinnerSystem->camera))
         return;
+    // In the commit that scores the counter: a close or a kill before the spin is drawn puts it back in play.
+    oweSpin();
+    launchSpinner();
+}
+
+void MachineWheels::oweSpin() {
+    spinsOwed.push_back(_Owed.owePieces(OwedPiece::SpecialCounter, indexOf(SpecialCounterKind::Spinner)));
+}
+
+void MachineWheels::launchSpinner() {
+    if (sideGameIsRefused(*spinnerSystem->camera)) {
+        // Refused as its turn came, it is lost as it would have been at once.
+        _Owed.pay(spinsOwed.back());
+        spinsOwed.pop_back();
+        return;
+    }
     if (presentationHoldsScreen() || Estatica.b_OtherGameActionActived)
-        return retryLaunch([this] { ActivateSpinner(); });
+        return retryLaunch([this] { launchSpinner(); });
 
     logDebug("ACTIVAR spinner");
     ++spinnerCounter;

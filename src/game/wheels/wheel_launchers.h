@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace brinkfall {
 
 class DailySpinnerSystem;
@@ -10,6 +12,8 @@ class SpinnerSystem;
 struct MachineWheels {
     /// Announces the spinner and opens it, as soon as the screen is free.
     void ActivateSpinner();
+    /// Owes a spin of the spinner back as the Spinner counter that opens it, until the spin is drawn.
+    void oweSpin();
     /// Opens the daily spinner from the machine, for development.
     void AparecerDailySpinner(bool fromButton);
     /// Notes that today's daily spinner has been shown.
@@ -25,6 +29,11 @@ struct MachineWheels {
     int spinnerCounter = 0;
     int dailySpinnerCounter = 0;
     int proSpinnerCounter = 0;
+    /// The owed records of the spinner's spins, oldest first, until each is drawn.
+    std::vector<int> spinsOwed;
+
+private:
+    void launchSpinner();
 };
 
 } // namespace brinkfall

@@ -76,6 +76,8 @@ private:
     void drawPrize() override;
     void onStop() override;
     void askPrice(const Action& paid);
+
+    int spinPaidBack_ = 0; ///< The owed record of a paid spin's Tips, until it is drawn.
 };
 
 } // namespace brinkfall

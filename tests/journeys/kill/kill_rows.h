@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/state/kinds.h"
-#include "support/journey.h"
+#include "support/shop_journey.h"
 
 #include <array>
 #include <functional>
@@ -31,17 +31,22 @@ struct Books {
 Books read();
 
 /// A journey whose hands the rows may use.
-class Game : public Journey {
+class Game : public ShopJourney {
 public:
+    using Journey::boot;
     using Journey::canClick;
     using Journey::click;
     using Journey::player;
+    using Journey::quit;
+    using Journey::save;
     using Journey::sees;
     using Journey::state;
     using Journey::target;
     using Journey::wait;
     using Journey::waitUntil;
     using Journey::waitUntilFree;
+    using ShopJourney::openShop;
+    using ShopJourney::pick;
 
 protected:
     void TestBody() override {}

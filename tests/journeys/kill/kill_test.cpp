@@ -74,7 +74,7 @@ protected:
                 // Enough Tips bring up the pro spinner at the start.
                 if (canClick("proSpinnerPayToPlayButtonCancel"))
                     player().click("proSpinnerPayToPlayButtonCancel");
-                else if (row.resume && state().started)
+                else if (row.resume)
                     row.resume(*this);
                 if (!hasRun && state().started && state().free) {
                     hasRun = true;
