@@ -90,6 +90,8 @@ TEST_F(PiggyBanks, AStandardOnesCharmIsSavedWithItsPrice) {
 
 TEST_F(PiggyBanks, TheCharmingOnePaysAPinkCharmAndHammers) {
     breakOpen(PiggyKind::Charming, "8,0,0,5");
+    // The reveal says what it is.
+    waitUntil([this] { return sees("Pink ") && sees(" Charm"); }, 8);
     click("botonAtras");
     waitUntilFree();
     EXPECT_EQ(charmsOwned(CharmColor::Pink), 1);

@@ -69,6 +69,7 @@ private:
     Confetti* shards_ = nullptr;
     Widget* prize_ = nullptr;
     Image* prizePicture_ = nullptr;
+    Label* prizeName_ = nullptr;
     Widget* coinHammers = nullptr; ///< The hammers that are paid back.
     Image* coinHammersPicture = nullptr;
     Label* coinHammersText = nullptr;

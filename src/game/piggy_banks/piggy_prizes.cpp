@@ -5,47 +5,64 @@
 #include "game/boosters/booster_inventory.h"
 #include "game/cards/cards.h"
 #include "game/charms/charms.h"
+#include "game/kit/piece_names.h"
 #include "game/machine/machine_script.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/state/announcements.h"
 #include "game/state/services.h"
+
+#include <fmt/core.h>
 
 namespace brinkfall {
 namespace {
 
 constexpr std::array commonColors{CharmColor::Blue, CharmColor::Green, CharmColor::Purple};
 
-Picture grantCharm(CharmColor color) {
+struct MainPrize {
+    Picture picture;
+    std::string name;
+};
+
+std::string_view colorName(CharmColor color) {
+    static constexpr std::array<std::string_view, charmColorCount> names{"Blue", "Green", "Pink", "Purple"};
+    return names.at(size_t(indexOf(color)));
+}
+
+MainPrize grantCharm(CharmColor color) {
     const auto families = _Charm.GetUnlockedCharms();
     const int id = rng().pick(families).id;
     _Charm.SumarColorACharm(id, color);
     machine().CheckCharmLevelUp(_Charm.GetCharmLevelByID(id), false, MysteryCharm{id - 1, color});
     _Announce.taskDone.raise(TaskKind::Charm);
     logDebug("Charm en chanchito {} color {}", id, indexOf(color));
-    return charmPicture(id, color);
+    // "Car Charms" names the set; one of them is a "Car Charm".
+    std::string_view set = charmSetName(id);
+    set.remove_suffix(set.ends_with('s') ? 1 : 0);
+    return {charmPicture(id, color), fmt::format("{} {}", colorName(color), set)};
 }
 
-Picture grantBooster() {
+MainPrize grantBooster() {
     const BoosterKind kind = _Booster.GetRandomBooster().index;
     _Booster.AddBoooster(kind, 1);
-    return boosterPicture(kind);
+    return {boosterPicture(kind), std::string(boosterName(kind))};
 }
 
-Picture grantMainPrize(PiggyKind kind) {
+MainPrize grantMainPrize(PiggyKind kind) {
     switch (kind) {
     case PiggyKind::Standard: return grantCharm(rng().pick(commonColors));
     case PiggyKind::Booster: return grantBooster();
     case PiggyKind::Charming: return grantCharm(CharmColor::Pink);
-    case PiggyKind::DropZone: return art::icons::plinko;
+    case PiggyKind::DropZone: return {art::icons::plinko, "A Drop Zone game"};
     case PiggyKind::Lucky: break;
     }
-    return art::icons::claw;
+    return {art::icons::claw, "A Prize Claw game"};
 }
 
 } // namespace
 
 PiggyPrize grantPiggyPrize(PiggyKind kind) {
-    PiggyPrize prize{.picture = grantMainPrize(kind)};
+    auto [picture, name] = grantMainPrize(kind);
+    PiggyPrize prize{.picture = picture, .name = std::move(name)};
     if (kind != PiggyKind::Standard) {
         ++_Cartas.sumaEventosPiggybank;
         prize.hammerColor = _Martillos.GetRandomMartillo(1).front();

@@ -2,11 +2,15 @@
 
 #include "game/kit/piece_pictures.h"
 
+#include <string>
+
 namespace brinkfall {
 
 /// What came out of a piggy bank.
 struct PiggyPrize {
     Picture picture;
+    /// What the picture shows, in words: "Walls", "Pink Car Charm", "A Drop Zone game".
+    std::string name;
     HammerColor hammerColor{};
     int hammers = 0;
 };

@@ -78,6 +78,7 @@ void CanvasPiggybankController::buildPrize(Widget& scene) {
     prizePicture_ = &prize_->add<Image>(Place::fill(), art::icons::gift);
     playOnShow(*prizePicture_, bob(*prizePicture_));
     addSparkles(*prize_, Place::fill());
+    prizeName_ = &prize_->add<Label>(Place::centre(0, 330, 980, 96), "", type::prize.sized(72));
     coinHammers = &prize_->add<Image>(Place::centre(0, 480, 420, 150), skin::pill(150));
     coinHammersPicture = &coinHammers->add<Image>(Place::left(90, -10, 220, 220), art::icons::hammer_gold);
     coinHammersText = &coinHammers->add<Label>(Place::fill(190, 10, 30, 10), "", type::prize);
@@ -109,9 +110,10 @@ void CanvasPiggybankController::reveal(const PiggyPrize& prize) const {
     piggy_->active = false;
     prize_->active = true;
     prizePicture_->picture = prize.picture;
+    prizeName_->text = prize.name;
     coinHammers->active = prize.hammers > 0;
     coinHammersPicture->picture = hammerPicture(prize.hammerColor);
-    coinHammersText->text = "+" + std::to_string(prize.hammers);
+    coinHammersText->text = "+" + withThousands(prize.hammers);
     shards_->particles.play();
     _Sound.PlayOneShot(Sound::PiggyBankSmash);
     piggyBankObject->animation.play(shatteringClip);
