@@ -46,8 +46,13 @@ Picture grantMainPrize(PiggyKind kind) {
 
 PiggyPrize grantPiggyPrize(PiggyKind kind) {
     PiggyPrize prize{.picture = grantMainPrize(kind)};
+    if (kind == PiggyKind::DropZone)
+        prize.sideGame = machine().owePlinko();
+    else if (kind == PiggyKind::Lucky)
+        prize.sideGame = machine().oweClaw();
     if (kind != PiggyKind::Standard) {
-        ++_Cartas.sumaEventosPiggybank;
+        // Drawn now: the cards wait in the drop queue until the machine runs again.
+        _Cartas.GanarCartas(CardEvent::PIGGY, 1);
         prize.hammerColor = _Martillos.GetRandomMartillo(1).front();
         prize.hammers = _Martillos.martillosPiggyRewardCantidad[indexOf(kind)];
         for (int i = 0; i < prize.hammers; ++i)

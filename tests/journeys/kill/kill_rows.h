@@ -19,6 +19,8 @@ struct Books {
     std::array<int, hammerColorCount> hammers{};
     /// Every copy of every card, in the album or waiting to be stuck in.
     int cards = 0;
+    /// Every colour of every charm family owned.
+    int charms = 0;
     /// Records of the owed journal.
     int owed = 0;
 
@@ -57,6 +59,8 @@ struct Row {
     std::function<void(Game&)> act;
     /// Seconds after `act` at which the game is closed or killed.
     std::vector<double> moments;
+    /// After each start: plays out a side game that the start resumed, and returns to a running machine.
+    std::function<void(Game&)> playOut;
     /// After two restarts, with what they owed paid: fails the test unless the books hold the state before, or the
     /// cost with the whole effect, once.
     std::function<void(const Books& before, const Books& after, Game&)> judge;

@@ -1,5 +1,6 @@
 #include "game/boosters/booster_inventory.h"
 #include "game/cards/cards.h"
+#include "game/charms/charms.h"
 #include "game/machine/coin_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/piggy_banks/hammers.h"
@@ -32,6 +33,9 @@ Books read() {
     for (int category = 0; category < cardCategoryCount; ++category)
         for (const Carta& card : _Cartas.GetCategoriaList(category))
             books.cards += card.cantidad + card.agregarCantidad;
+    for (const CharmLevel& family : _Charm.actualCharmsLevel)
+        for (const int count : family.color)
+            books.charms += count;
     books.owed = int(_Owed.records().size());
     return books;
 }
@@ -62,9 +66,11 @@ protected:
             configure(row.config);
     }
 
-    /// Starts, and lets whatever the last run owed be paid.
-    void restart() {
+    /// Starts, and lets whatever the last run owed be paid, or played out.
+    void restart(const Row& row) {
         start();
+        if (row.playOut)
+            row.playOut(*this);
         waitUntil([] { return _Owed.records().empty(); }, 60);
         wait(0.5);
     }
@@ -80,9 +86,9 @@ TEST_P(Kills, LeaveTheStateBeforeOrTheCostWithTheWholeEffectOnce) {
         row->act(*this);
         wait(moment);
         killed ? kill() : quit();
-        restart();
+        restart(*row);
         quit();
-        restart();
+        restart(*row);
         row->judge(before, read(), *this);
         quit();
     }
