@@ -39,10 +39,14 @@ int leftUnfinished(SideGame game) {
 }
 
 void whenMachineIsFree(Action open) {
-    if (Estatica.b_OtherGameSpecialCounterActived || Estatica.b_OtherGameActionActived || machine().pusher.paused ||
-        presentationHoldsScreen() || !play().panelesCerrados())
+    const auto isFree = [] {
+        return !Estatica.b_OtherGameSpecialCounterActived && !Estatica.b_OtherGameActionActived &&
+               !machine().pusher.paused && !presentationHoldsScreen() && play().panelesCerrados();
+    };
+    if (!isFree())
         return retryLaunch([open = std::move(open)] { whenMachineIsFree(open); });
-    open();
+    // The machine is seen running before the game comes back over it.
+    jobs().after(settleSeconds, [isFree, open = std::move(open)] { isFree() ? open() : whenMachineIsFree(open); });
 }
 
 void launchSideGame(const SideGameLaunch& launch) {
