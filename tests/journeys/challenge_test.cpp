@@ -189,6 +189,18 @@ TEST_F(ChallengeJourney, APrizeThatHasDroppedOutlastsAKillInItsOwnFrame) {
     EXPECT_EQ(prizesOnTable() - prizes, piecesOfDay(1));
 }
 
+TEST_F(ChallengeJourney, TheCallToFinishTheDayGoesWithItsLastTask) {
+    startOnDay(1, priceOfDay(1));
+    openPanel();
+    for (int task = 0; task < tasksPerDay; ++task) {
+        EXPECT_TRUE(sees("Finish all three")) << task;
+        fastTrack(task);
+    }
+    wait(0.5);
+    EXPECT_TRUE(sees("Done!")) << "the tasks are still shown";
+    EXPECT_FALSE(sees("Finish all three"));
+}
+
 TEST_F(ChallengeJourney, AFastTrackIsChargedOnceAndMayWaitForTheShop) {
     startOnDay(3, builtIn(3, 0).costFastTrack);
     openPanel();

@@ -1,3 +1,5 @@
+#include "game/boosters/booster_inventory_panel.h"
+#include "game/boosters/booster_shelf.h"
 #include "game/cards/cards.h"
 #include "game/levels/big_tip.h"
 #include "game/levels/level_rewards.h"
@@ -64,9 +66,10 @@ TEST_P(BoosterLevelJourney, PresentsTheBoosterAndLeadsBackToTheMachine) {
     click("levelUpPanelButton");
     if (level == 1) {
         click("boosterInvertoryButton");
+        const BoosterSlot& surge = (*_CanvasBoosterInventory.csc->shelf)[BoosterKind::SurgeCounter];
         for (const char* page : {"You have unlocked Boosters!", "Surge Counters are BIG"}) {
-            wait(1);
-            EXPECT_TRUE(sees(page));
+            waitUntil([&] { return sees(page); }, 3);
+            EXPECT_FALSE(surge.lock.active) << "no padlock under " << page;
             click("botonPanelinfo");
         }
     }
@@ -196,7 +199,7 @@ TEST_F(LevelUpJourney, ABigTipsPiecesHeldByAPanelLeftByAKillDropAtTheNextStartOn
     EXPECT_EQ(onTable(), pieces) << "once";
 }
 
-TEST_F(LevelUpJourney, AKillAfterAWatchedVideoButBeforeContinueLeavesTheLevelUpToComeAndNothingOwed) {
+TEST_F(LevelUpJourney, AKillAfterAWatchedVideoButBeforeContinueBringsTheDoubledWindowBackAtTheStart) {
     rigRewards(SpecialCounterKind::Walls);
     playUpTo(13);
     click("dobleRewardButton");
@@ -206,10 +209,16 @@ TEST_F(LevelUpJourney, AKillAfterAWatchedVideoButBeforeContinueLeavesTheLevelUpT
     waitUntil([this] { return canClick("levelUpPanelButton"); });
     kill();
 
-    start();
-    wait(5);
+    boot();
+    waitUntil([this] { return canClick("levelUpPanelButton"); });
     EXPECT_EQ(state().level, 12);
     EXPECT_EQ(onTable(), Tally{});
+    EXPECT_THAT(player().texts(), testing::Contains("6"));
+    EXPECT_FALSE(canClick("dobleRewardButton")) << "it was watched";
+    click("levelUpPanelButton");
+    wait(5);
+    EXPECT_EQ(state().level, 13);
+    EXPECT_EQ(onTable(), (Tally{{"Wall builder", 6}}));
 }
 
 TEST_F(LevelUpJourney, ACellNamesSeveralRewardsInThePlural) {

@@ -38,6 +38,16 @@ protected:
         EXPECT_TRUE(canClick("shopButton"));
     }
 
+    /// The marks that light parts of the machine.
+    static int litMarks() {
+        return int(std::ranges::count_if(tutorial().objetoTutorial3D->children(),
+                                         [](const auto& mark) { return mark->active; }));
+    }
+
+    static bool cheers() {
+        return std::ranges::any_of(canvas().counters, [](const Widget* cheer) { return cheer->animation.isPlaying(); });
+    }
+
     int eventsNamed(const std::string& name) const {
         const std::string log = folder.read("analytics.jsonl");
         int count = 0;
@@ -68,6 +78,36 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheWinZoneToTheFirstTips) {
     waitUntil([] { return tutorial().indexTutorial > 3; });
     EXPECT_FALSE(canvas().questionPanel->active);
     EXPECT_EQ(eventsNamed("TutorialBegin"), 1);
+}
+
+TEST_F(Tutorial, EachPageLightsOnlyWhatItSpeaksOf) {
+    const struct {
+        std::string_view words;
+        int marks;
+    } pages[] = {{"Push Counters into the Win Zone", 1}, {"Big Tip bonus", 0}, {"Tip this to play", 1}};
+    boot();
+    for (const auto& page : pages) {
+        waitUntil([&] { return sees(page.words) && canClick("tutorialButton"); });
+        EXPECT_EQ(litMarks(), page.marks) << page.words;
+        click("tutorialButton");
+    }
+}
+
+TEST_F(Tutorial, OnlyTheRunsThatThePlayersDropsMakeAreCheered) {
+    boot();
+    waitUntil([this] { return sees("Push Counters") && state().won > 0; });
+    // The opening heap has tipped a run by itself, whose cheer would come a little later.
+    bool cheered = false;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        cheered |= cheers();
+        wait(1. / 60);
+    }
+    EXPECT_FALSE(cheered);
+
+    quit();
+    startAt(4);
+    _Drop.Soltar(overTray, CounterDrop::Cascade);
+    waitUntil(cheers, 5);
 }
 
 TEST_F(Tutorial, QuittingInAnOpeningPhaseComesBackToIt) {

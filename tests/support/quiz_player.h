@@ -12,13 +12,22 @@ namespace brinkfall {
 
 /// A player who can get to the quiz, and knows its answers.
 class QuizPlayer : public Journey {
-protected:
+public:
     static constexpr Vec3 overTray = table::tray.centre() + Vec3(0, 1, 0);
 
     static void tipIntoTray(SpecialCounterKind kind) {
         _Drop.SoltarSpecialCounter(_Levelup.row(kind), false, overTray);
     }
 
+    /// The button of the question's right answer, or of a wrong one.
+    static std::string answerButton(bool rightly) {
+        const Question& asked = Estatica.preguntaActual;
+        const std::string answers[] = {asked.a1, asked.a2, asked.a3};
+        const std::string& chosen = answers[(asked.correctAnswer - (rightly ? 1 : 0)) % 3];
+        return std::string(dynamic_cast<const Button&>(*labelThatReads(chosen)->parent()).name);
+    }
+
+protected:
     static const Label* labelThatReads(const std::string& text, const Widget& under = *canvas().questionPanel) {
         if (const auto* label = dynamic_cast<const Label*>(&under); label && label->text == text)
             return label;
@@ -31,10 +40,7 @@ protected:
     /// Waits for the question, and taps its right answer or a wrong one.
     void answer(bool rightly) {
         waitUntil([this] { return canClick("questionPanelbotones[0]"); });
-        const Question& asked = Estatica.preguntaActual;
-        const std::string answers[] = {asked.a1, asked.a2, asked.a3};
-        const std::string& chosen = answers[(asked.correctAnswer - (rightly ? 1 : 0)) % 3];
-        click(dynamic_cast<const Button&>(*labelThatReads(chosen)->parent()).name);
+        click(answerButton(rightly));
     }
 };
 

@@ -73,7 +73,7 @@ struct HouseAdView::FullScreen {
         root.blocksPointer = true;
         addBulbString(root, 150);
         root.add<Image>(Place::centre(0, -590, 600, 276), art::kit::logo);
-        addPill(root, Place::top(-70, 84, 860, 76), "House ad for this game's own features", art::icons::info);
+        addPill(root, Place::top(-70, 84, 860, 76), "Ad: there's more to play in this game!", art::icons::info);
         close = &addCloseButton(root, Place::top(450, 84, 104, 104), "adClose");
         countdown.add<Label>(Place::bottom(0, -50, 760, 50), "Closing early gives no reward", type::body);
         addPrizes();

@@ -42,10 +42,7 @@ void BoosterInventoryPanel::OpenBoosterInventory() {
 void BoosterInventoryPanel::OpenBoosterInventory(BoosterKind unlocked) {
     OpenBoosterInventory();
     (*csc->shelf)[unlocked].setLock(BoosterLock::Shut);
-    if (unlocked != BoosterKind::SurgeCounter)
-        return PaintUnlock(unlocked);
-    holdPlayer(*csc);
-    introduceBoosters([this, unlocked] { PaintUnlock(unlocked); });
+    PaintUnlock(unlocked);
 }
 
 void BoosterInventoryPanel::EnablePanel(bool show) const {
@@ -92,10 +89,19 @@ void BoosterInventoryPanel::PaintUnlock(BoosterKind unlocked) {
     const BoosterSlot& slot = shelf[unlocked];
     _Sound.PlayOneShot(Sound::BoosterUnlockShort);
     slot.lock.animation.play(shortUnlockClip);
-    jobs().after(secondsUntilGiftIsUsable, [&slot] {
-        slot.setLock(BoosterLock::Open);
+    const auto offerGift = [&slot] {
         slot.arrow.active = true;
         slot.action.button.interactable = true;
+    };
+    // The first booster's notice says that boosters are unlocked, so it waits for the padlock to burst.
+    if (unlocked == BoosterKind::SurgeCounter)
+        return jobs().after(shortUnlockSeconds, [&slot, offerGift] {
+            slot.setLock(BoosterLock::Open);
+            introduceBoosters(offerGift);
+        });
+    jobs().after(secondsUntilGiftIsUsable, [&slot, offerGift] {
+        slot.setLock(BoosterLock::Open);
+        offerGift();
     });
 }
 

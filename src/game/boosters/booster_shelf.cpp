@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "game/boosters/booster_inventory.h"
 #include "game/kit/kit.h"
+#include "game/kit/piece_names.h"
 #include "game/kit/piece_pictures.h"
 #include "game/menus/main_menu.h"
 #include "game/state/estatica.h"
@@ -15,20 +16,19 @@ constexpr int rows = 4;
 constexpr Vec2 buttonCentre{-142, -86}; ///< From a card's bottom right.
 
 struct CardLook {
-    const char* title;
     const char* blurb;
     Hue hue;
 };
 
 constexpr std::array<CardLook, boosterKindCount + 1> looks{{
-    {"Surge Counter", "A giant that shakes the table", Hue::Purple},
-    {"Walls", "Nothing drops off the sides", Hue::Blue},
-    {"Cascade", "Pours a shower of Counters", Hue::Teal},
-    {"Rare Charm", "Drops a rare pink charm", Hue::Pink},
-    {"Bouncer", "Bounces items back into play", Hue::Teal},
-    {"Bulldozer", "Pushes with long strokes", Hue::Purple},
-    {"Bulldozer + Wall", "Long strokes between walls", Hue::Blue},
-    {"Unlock All", "Every booster, right now", Hue::Coral},
+    {"A giant that shakes the table", Hue::Purple},
+    {"Nothing drops off the sides", Hue::Blue},
+    {"Pours a shower of Counters", Hue::Teal},
+    {"Drops a Rare Pink Charm", Hue::Pink},
+    {"Bounces items back into play", Hue::Teal},
+    {"Pushes with long strokes", Hue::Purple},
+    {"Long strokes between walls", Hue::Blue},
+    {"Every Booster, right now", Hue::Coral},
 }};
 
 struct LockParts {
@@ -58,7 +58,7 @@ std::pair<Widget&, Widget&> addLock(Widget& card, BoosterKind kind) {
     Widget& lock = addCover(card);
     Image& plate = lock.add<Image>(Place::fill(), skin::cell(), rgb(0x8A82B4));
     Widget& padlock = lock.add();
-    padlock.add<Label>(Place::top(0, 54, 440, 60), looks[indexOf(kind)].title,
+    padlock.add<Label>(Place::top(0, 54, 440, 60), std::string(boosterName(kind)),
                        type::button.sized(48).colored(palette::lilac));
     Image& ghost =
         padlock.add<Image>(Place::centre(-122, 28, 200, 200), boosterPicture(kind), withAlpha(palette::lilac, 0.6f));
@@ -72,7 +72,7 @@ std::pair<Widget&, Widget&> addLock(Widget& card, BoosterKind kind) {
     ParticleStyle stars = iconBurst(art::icons::star);
     stars.lifetime = 1;
     const LockParts parts{plate, padlock, icon, flash, lock.add<Confetti>(Place::centre(60, 0, 0, 0), stars)};
-    lock.animation.add(shortUnlockClip, unlocking(parts, 1.1f, 2.2f));
+    lock.animation.add(shortUnlockClip, unlocking(parts, 1.1f, shortUnlockSeconds));
     lock.animation.add(unlockClip, unlocking(parts, 2.4f, 4));
     return {lock, padlock};
 }
@@ -86,7 +86,7 @@ BoosterSlot addSlot(Widget& parent, BoosterKind kind, std::string buttonName) {
     light.masksChildren = true;
     addRays(light, Place::centre(-128, 26, 520, 520), withAlpha(palette::bulb, 0.4f));
 
-    Label& title = card.add<Label>(Place::top(0, 54, 440, 60), look.title, type::button.sized(48));
+    Label& title = card.add<Label>(Place::top(0, 54, 440, 60), std::string(boosterName(kind)), type::button.sized(48));
     Image& picture = card.add<Image>(Place::centre(-128, 22, 210, 210), boosterPicture(kind));
     playOnShow(picture, bob(picture, 8, 2 + 0.13f * float(indexOf(kind))));
     Label& blurb = card.add<Label>(Place::centre(108, -32, 232, 90), look.blurb, type::label.sized(30));

@@ -12,6 +12,7 @@ namespace brinkfall {
 // On a slot's lock. Both end with the lock out of sight, but still in the pointer's way.
 inline constexpr std::string_view unlockClip = "booster-unlock";
 inline constexpr std::string_view shortUnlockClip = "booster-unlockShort";
+inline constexpr float shortUnlockSeconds = 2.2f;
 
 enum class BoosterLock {
     Open,

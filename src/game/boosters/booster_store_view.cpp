@@ -25,7 +25,7 @@ Label& addCaption(const TextButton& action) {
 void addAllUnlockedNote(Widget& content) {
     Image& note = addCell(content, BoosterShelf::placeOf(BoosterKind::UnlockAll), CellLook::Empty);
     note.add<Image>(Place::centre(0, -44, 150, 150), art::icons::check);
-    note.add<Label>(Place::centre(0, 80, 440, 60), "All boosters unlocked", type::label.sized(40));
+    note.add<Label>(Place::centre(0, 80, 440, 60), "All Boosters unlocked", type::label.sized(40));
 }
 
 void fadeTo(Widget& widget, float alpha) {

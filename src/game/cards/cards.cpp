@@ -63,13 +63,24 @@ bool CategoriaCarta::isUnlocked() const {
 }
 
 void CardCollection::GanarCartas(CardEvent event, int prizes) {
+    queueOwed(oweCards(event, prizes));
+}
+
+void CardCollection::queueOwed(std::span<const int> owedIds) {
+    for (const int id : owedIds)
+        _Drop.queue(id);
+}
+
+std::vector<int> CardCollection::oweCards(CardEvent event, int prizes) {
+    std::vector<int> owed;
     if (levelIndex() < _UNLOCK_CARD_SYSTEM)
-        return;
+        return owed;
     // Drawn now and stored as drawn, so that a restart shows the same cards.
     for (int prize = 0; prize < prizes; ++prize)
         for (int draw = 0; draw < cardsPerPrize(event); ++draw)
             if (const Carta* card = GetCartaRandom())
-                _Drop.owe(Owed{.kind = OwedKind::Card, .what = indexOf(event), .detail = cardCode(*card)});
+                owed.push_back(_Owed.owe({.kind = OwedKind::Card, .what = indexOf(event), .detail = cardCode(*card)}));
+    return owed;
 }
 
 void CardCollection::awardOwed(std::span<const int> codes) {

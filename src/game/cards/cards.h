@@ -49,6 +49,9 @@ struct CardCollection {
 
     /// Draws the cards for so many prizes of one kind of event, owes them, and queues their award.
     void GanarCartas(CardEvent event, int prizes);
+    /// The same, without queueing: the ids of the owed records, for `queueOwed` later.
+    std::vector<int> oweCards(CardEvent event, int prizes);
+    static void queueOwed(std::span<const int> owedIds);
     /// Awards owed cards, given as `cardCode`s, with one presentation.
     void awardOwed(std::span<const int> codes);
     /// A card's place among all of them, which the save keeps while it is owed.
@@ -84,8 +87,6 @@ struct CardCollection {
     int _CARD_EVENT_TROFEO = 1;
     int _CARD_EVENT_PIGGY = 1;
     int _UNLOCK_CARD_SYSTEM = 3; ///< The level index from which cards are won.
-    // Prizes gathered by an open panel, awarded when it closes.
-    int sumaEventosAchievements = 0;
 
     std::array<CategoriaCarta, cardCategoryCount> categorias;
     CardList sportList, landmarksList, scienceList, animalsList, artList;

@@ -30,8 +30,11 @@ int fastTrackPrice(int row) {
 /// True if that finished the day, whose prize is then claimed.
 bool claimIfDayIsDone() {
     const bool done = _Challenge.todayIsDone();
-    if (done)
+    if (done) {
+        // The ticks of the tasks are played before the gift comes, under no call to finish them.
+        canvas().challengeView->giftHint->active = false;
         machine().ClaimPremioChallenge(todaysRows());
+    }
     return done;
 }
 
@@ -107,6 +110,7 @@ void CanvasChallenge::PaintChallengePanel(bool force, bool withoutNextDayOffer) 
     paintDays(view);
     view.timerChallengeDesc->text = done ? "Next challenge in" : "Time to complete Challenge:";
     view.showNextDayOffer(done && !withoutNextDayOffer, today);
+    view.giftHint->active = !done;
     view.challengePanelAdelantarButton->active = today != challengeDays - 1 || _Challenge._CHALLENGE_INFINITO;
     view.challengePanelAdelantarValueText->text = withThousands(_Challenge.GetPrecioDesbloqueoDiaChallenge());
     for (int i = 0; i < tasksPerDay; ++i)

@@ -124,7 +124,8 @@ void ChallengeView::buildTasks() {
     tasks_ = &page.content.add();
     for (int i = 0; i < tasksPerDay; ++i)
         challengeTaskPanels.push_back(addTaskRow(*tasks_, i));
-    tasks_->add<Label>(onPage(1672, 1000, 60), "Finish all three to open today's gift!", type::body.sized(42));
+    giftHint =
+        &tasks_->add<Label>(onPage(1672, 1000, 60), "Finish all three to open today's gift!", type::body.sized(42));
 }
 
 void ChallengeView::buildNextDayOffer() {

@@ -52,6 +52,7 @@ struct ChallengeView : Pinned {
     Label* timerChallenge = nullptr;
 
     Widget* challengePanelAdelantar = nullptr; ///< The offer to start the next day at once.
+    Widget* giftHint = nullptr;                ///< Asks for all of the day's tasks while some are left.
     Button* challengePanelAdelantarButton = nullptr;
     Label* challengePanelAdelantarValueText = nullptr;
     Label* challengePanelAdelantarTimer2 = nullptr;

@@ -3,6 +3,7 @@
 #include "art/ranks.h"
 #include "game/charms/charm_table.h"
 #include "game/kit/kit.h"
+#include "game/kit/piece_names.h"
 #include "game/state/estatica.h"
 
 #include <fmt/format.h>
@@ -26,7 +27,7 @@ Place captionPlace() {
 }
 
 Place namePlace() {
-    return Place::topLeft(columnWidth + 190, 58, 380, nameHeight);
+    return Place::topLeft(columnWidth + 210, 58, 420, nameHeight);
 }
 
 } // namespace
@@ -70,7 +71,7 @@ void CharmRow::showBadge(int rank) {
 
 void CharmRow::showLock(bool locked) {
     lock_->active = locked;
-    rank_->active = namePlate->active = !locked;
+    rank_->active = namePlate->active = powerTag_->active = !locked;
 }
 
 void CharmRow::playOnCells(std::string_view clip) {
@@ -103,8 +104,12 @@ void CharmRow::buildName(const Charm& family) {
     addPill(*this, riddle, "? ? ?");
 
     namePlate = &add<Image>(namePlace(), skin::plate(nameHeight));
-    name_ = &namePlate->add<Label>(Place::fill(24, 0, 24, 8), std::string(family.name), type::onPlate);
-    add<Label>(Place::topLeft(columnWidth + 380, 122, 748, 44), std::string(family.desc), type::label, Align::Left);
+    name_ = &namePlate->add<Label>(Place::fill(24, 0, 24, 8), std::string(charmSetName(family.id)), type::onPlate);
+    // The table's name is the power's, so it is the set's tag rather than its title.
+    powerTag_ = &addTag(*this, Place::topRight(-140, 58, 236, 56), std::string(family.name), Hue::Teal).root;
+    // On one line, which a long description fills at a smaller size, rather than leave a word on a line of its own.
+    add<Label>(Place::topLeft(columnWidth + 376, 130, 748, 52), std::string(family.desc), type::label.sized(38),
+               Align::Left);
 }
 
 void CharmRow::addUnlockClip() {

@@ -40,6 +40,7 @@ private:
 
     Image* frame_ = nullptr;
     Label* name_ = nullptr;
+    Widget* powerTag_ = nullptr;
     Widget* rank_ = nullptr;
     Widget* rays_ = nullptr;
     Image* badge_ = nullptr;

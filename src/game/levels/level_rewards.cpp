@@ -9,6 +9,7 @@
 #include "game/machine/machine_script.h"
 #include "game/prompts/level_prompts.h"
 #include "game/state/announcements.h"
+#include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/state/weighted_rows.h"
 
@@ -35,6 +36,25 @@ int amountOf(Kind kind) {
     }
 }
 
+/// Draws the rewards for a level index, and stores them as drawn.
+std::vector<Owed> drawRewards(int level) {
+    const int draws = rng().range(_Levelup.SIMULATION_MIN_RANDOM_LEVEL_UP_SPECIALCOUNTER,
+                                  _Levelup.SIMULATION_MAX_RANDOM_LEVEL_UP_SPECIALCOUNTER + 1);
+    std::vector<Kind> drawn;
+    for (int i = 0; i < draws; ++i)
+        if (const LevelUpTable* row = _Levelup.GetRandomSpecialCounterEvent())
+            drawn.push_back(row->index);
+    if (levelIndex() >= _Levelup.row(Kind::Card).desbloqueo)
+        drawn.push_back(Kind::Card);
+    std::vector<Owed> set;
+    for (const Kind kind : drawn) {
+        Owed record{.kind = OwedKind::RewardSet, .what = indexOf(kind), .detail = level};
+        record.id = _Owed.owe(record);
+        set.push_back(record);
+    }
+    return set;
+}
+
 void completeLevelUp(LevelTable level, std::span<const LevelUpTable> rewards) {
     _Announce.taskDone.raise(TaskKind::LevelUp);
     canvas().efectoBarraNivel->play();
@@ -50,6 +70,8 @@ void completeLevelUp(LevelTable level, std::span<const LevelUpTable> rewards) {
     if (_Levelup._dobleRewardActivado)
         _Levelup.DropPremios(rewards);
     _Cartas.GanarCartas(CardEvent::LEVELUP, _Levelup._dobleRewardActivado ? 2 : 1);
+    for (const int id : std::exchange(_Levelup.owedRewards, {}))
+        _Owed.pay(id);
     // Stored with the pieces that it owes, so that a kill neither loses them nor has them paid again.
     machine().SaveGame();
     Estatica.b_EVENTOSUBIENDOLEVEL = false;
@@ -62,19 +84,37 @@ int GlobalState::SumPosibility(int index, std::span<const LevelUpTable> rows) {
 }
 
 void LevelUpRewards::EventoLevelUp(LevelTable level) {
-    _dobleRewardActivado = false;
+    std::vector<Owed> drawn;
+    for (const Owed* record : _Owed.of(OwedKind::RewardSet))
+        drawn.push_back(*record);
+    // A set drawn for another level can only come from a damaged save.
+    for (const Owed& record : drawn)
+        if (record.detail != level.lvl)
+            _Owed.pay(record.id);
+    std::erase_if(drawn, [&level](const Owed& record) { return record.detail != level.lvl; });
+    if (drawn.empty()) {
+        drawn = drawRewards(level.lvl);
+        // With the experience that reached the level, so that a restart comes back to this draw.
+        play().SaveGame();
+    }
+
     eventosLevelUp.clear();
-    const int draws =
-        rng().range(SIMULATION_MIN_RANDOM_LEVEL_UP_SPECIALCOUNTER, SIMULATION_MAX_RANDOM_LEVEL_UP_SPECIALCOUNTER + 1);
-    for (int i = 0; i < draws; ++i)
-        if (const LevelUpTable* drawn = GetRandomSpecialCounterEvent())
-            eventosLevelUp.push_back(*drawn);
-    if (levelIndex() >= row(Kind::Card).desbloqueo)
-        eventosLevelUp.push_back(row(Kind::Card));
+    owedRewards.clear();
+    for (const Owed& record : drawn) {
+        eventosLevelUp.push_back(row(Kind(record.what)));
+        owedRewards.push_back(record.id);
+    }
+    _dobleRewardActivado = !drawn.empty() && drawn.front().amount > 1;
 
     jobs().after(secondsUntilWindow, [level, rewards = eventosLevelUp] {
         canvas().OpenLevelUpWindow(rewards, [level, rewards] { completeLevelUp(level, rewards); });
     });
+}
+
+void LevelUpRewards::doubleRewards() {
+    _dobleRewardActivado = true;
+    for (const int id : owedRewards)
+        _Owed.setAmount(id, 2);
 }
 
 void LevelUpRewards::DropPremios(std::span<const LevelUpTable> eventos) {

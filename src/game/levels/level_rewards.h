@@ -28,8 +28,11 @@ struct EventosCantidad {
 struct LevelUpRewards {
     using Kind = SpecialCounterKind;
 
-    /// Draws the rewards and shows them. When their window closes, the player is at `level`.
+    /// Draws the rewards, or takes those drawn for this level before a close or a kill, and shows them. When their
+    /// window closes, the player is at `level`.
     void EventoLevelUp(LevelTable level);
+    /// Pays the shown rewards twice.
+    void doubleRewards();
     /// Queues the drops of these rewards ("premios"). Cards are not dropped.
     static void DropPremios(std::span<const LevelUpTable> eventos);
     /// Groups rewards by kind, in the order in which the kinds first appear.
@@ -46,7 +49,8 @@ struct LevelUpRewards {
     int SIMULATION_MIN_RANDOM_LEVEL_UP_SPECIALCOUNTER = 3; ///< Rewards for one level-up.
     int SIMULATION_MAX_RANDOM_LEVEL_UP_SPECIALCOUNTER = 4;
     bool _dobleRewardActivado = false;        ///< This level-up's rewards were doubled.
-    std::vector<LevelUpTable> eventosLevelUp; ///< The rewards of the last level-up.
+    std::vector<LevelUpTable> eventosLevelUp; ///< The rewards of the last level-up...
+    std::vector<int> owedRewards;             ///< ...and their owed records, until they are paid.
 
     std::array<LevelUpTable, specialCounterKindCount> meta{{
         {Kind::Counter, "Counter", 1, 5, 1, 0},

@@ -46,7 +46,7 @@ bool opensSideGame(const LevelUpTable& reward) {
 void finishDoubleRewardVideo(bool earned) {
     view().EnableDobleReward(false);
     if (earned) {
-        _Levelup._dobleRewardActivado = true;
+        _Levelup.doubleRewards();
         // The second set drops with the first, once the level is taken.
         _Animation.DobleRewardAnimation([] { view().gridLevelUp.doubleAmounts(); });
     }
@@ -86,8 +86,9 @@ void LevelUpPanel::SetLevelUpPanelContinueButton(int level) const {
 }
 
 void LevelUpPanel::SetDobleRewardButton() const {
-    const bool offered =
-        std::ranges::none_of(_Levelup.eventosLevelUp, opensSideGame) && machine().adSystem->EstaListoVideoReward();
+    const bool offered = !_Levelup._dobleRewardActivado &&
+                         std::ranges::none_of(_Levelup.eventosLevelUp, opensSideGame) &&
+                         machine().adSystem->EstaListoVideoReward();
     csc->EnableDobleReward(offered);
     if (!offered)
         return;

@@ -39,7 +39,11 @@ void CanvasLevelUp::OpenLevelUpWindow(std::span<const LevelUpTable> rewards, Act
     canvas().cortinaLevelUpAnimation->active = false;
     jobs().after(burstOverlapSeconds, [this] { animationLevelUp->active = false; });
 
-    const std::vector<EventosCantidad> groups = _Levelup.ParseEventosCantidad(rewards);
+    std::vector<EventosCantidad> groups = _Levelup.ParseEventosCantidad(rewards);
+    // Doubled before a close or a kill.
+    if (_Levelup._dobleRewardActivado)
+        for (EventosCantidad& group : groups)
+            group.numero *= 2;
     const int count = int(groups.size());
     view.levelNumber.text = std::to_string(newLevel + 1);
     view.gridLevelUp.fill(groups);

@@ -17,7 +17,11 @@ constexpr float gap = 14;
 constexpr float wordsHeight = 106;
 constexpr float largestIcon = 216;
 
-/// The table's names are those of one reward.
+/// The table's names are those of one reward, but for the Drop Zones.
+std::string_view one(const LevelUpTable& row) {
+    return row.index == SpecialCounterKind::DropZones ? "Drop Zone" : row.nombre;
+}
+
 std::string_view several(const LevelUpTable& row) {
     using enum SpecialCounterKind;
     switch (row.index) {
@@ -91,7 +95,7 @@ void RewardGrid::fill(std::span<const EventosCantidad> rewards) {
     }
     for (size_t i = 0; i < rewards.size(); ++i) {
         cells_[i].icon.picture = specialCounterPicture(rewards[i].evento.index);
-        cells_[i].one = rewards[i].evento.nombre;
+        cells_[i].one = one(rewards[i].evento);
         cells_[i].many = several(rewards[i].evento);
         cells_[i].setAmount(rewards[i].numero);
     }

@@ -7,6 +7,7 @@
 #include "game/machine/challenge_count.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
+#include "game/machine/piece_pool.h"
 #include "game/offers/pop_on_offer.h"
 #include "game/state/estatica.h"
 #include "game/state/play_control.h"
@@ -26,9 +27,27 @@ bool isCascade(const Owed& record) {
     return record.kind == OwedKind::Piece && OwedPiece(record.what) == OwedPiece::Cascade;
 }
 
-/// Drops some of an owed record's pieces, and tells how many.
+/// The kind of piece that a record drops one at a time, if it is not Counters.
+std::optional<PieceKind> singleKindOf(OwedPiece piece) {
+    switch (piece) {
+    case OwedPiece::Hammer: return PieceKind::Hammer;
+    case OwedPiece::Charm:
+    case OwedPiece::RescuedCharm: return PieceKind::Charm;
+    case OwedPiece::SpecialCounter:
+    case OwedPiece::BigTipCounter: return PieceKind::SpecialCounter;
+    case OwedPiece::Surge: return PieceKind::Giant;
+    case OwedPiece::Silver:
+    case OwedPiece::Cascade: break;
+    }
+    return std::nullopt;
+}
+
+/// Drops some of an owed record's pieces, and tells how many. None while every piece of its kind is in play: the
+/// record waits at the head of its queue until one comes free.
 int dropPieces(const Owed& record) {
     const int detail = record.detail;
+    if (const auto kind = singleKindOf(OwedPiece(record.what)); kind && !_Pool.hasFree(*kind))
+        return 0;
     switch (OwedPiece(record.what)) {
     case OwedPiece::Silver: {
         const int batch = std::min(record.amount, silverRainBatch);

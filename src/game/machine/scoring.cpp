@@ -178,7 +178,9 @@ void MachineScoring::ActivarBigTip() {
     ++tipContinuo;
     jobs().restart("BigTip", delayBigTip, [this] {
         const int run = std::exchange(tipContinuo, 0);
-        if (run < _Bigtip._NUMBER_BIG_TIP && run <= std::ssize(canvas().counters))
+        // A heap may tip by itself as play begins, and the cheer is for what the player's drops have done.
+        const bool playerHasDropped = machine().monedasLanzadas > 0;
+        if (playerHasDropped && run < _Bigtip._NUMBER_BIG_TIP && run <= std::ssize(canvas().counters))
             canvas().counters[run - 1]->animation.play();
     });
     if (tipContinuo != _Bigtip._NUMBER_BIG_TIP)

@@ -22,8 +22,9 @@ bool isUnlocked(Feature feature) {
 
 std::string lockTextOf(Feature feature) {
     const int level = unlockLevelIndex(feature);
+    // Only the events never open, and a player reads that as no event running.
     if (level == never)
-        return "Coming soon";
+        return "No event is on right now";
     // A highlight may lock a feature that the player has.
     return isUnlocked(feature) ? "" : fmt::format("Unlocks at Level {}", level + 1);
 }

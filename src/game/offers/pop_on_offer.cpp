@@ -4,7 +4,6 @@
 #include "engine/ui/button.h"
 #include "game/ads/ad_policy.h"
 #include "game/analytics/events.h"
-#include "game/boosters/booster_inventory.h"
 #include "game/hud/canvas_controller.h"
 #include "game/machine/drop.h"
 #include "game/machine/machine_script.h"
@@ -15,7 +14,21 @@
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 
+#include <algorithm>
+
 namespace brinkfall {
+
+std::optional<BoosterKind> boosterOf(PopOnPrize prize) {
+    switch (prize) {
+    case PopOnPrize::Wall: return BoosterKind::Walls;
+    case PopOnPrize::Bouncer: return BoosterKind::Bouncer;
+    case PopOnPrize::GiantCounter: return BoosterKind::SurgeCounter;
+    case PopOnPrize::LongPusher: return BoosterKind::Bulldozer;
+    case PopOnPrize::Cascade: return BoosterKind::Cascade;
+    default: return std::nullopt;
+    }
+}
+
 namespace {
 
 constexpr std::string_view adLocation = "PopOn";
@@ -26,18 +39,28 @@ std::string_view nameOf(PopOnPrize prize) {
     return Estatica.offersPopOn[indexOf(prize)].name;
 }
 
+/// The seconds that a booster lasts; those that do not last take none.
+float secondsOf(BoosterKind kind) {
+    switch (kind) {
+    case BoosterKind::Walls: return _Wall._WALL_BOOST_TIME;
+    case BoosterKind::Bouncer: return _Bouncer._BOUNCER_BOOST_TIME;
+    default: return 0;
+    }
+}
+
 void grant(PopOnPrize prize) {
-    const auto boost = [](BoosterKind kind) { _Booster.GetInventarioBooster(kind).Habilidad(); };
     switch (prize) {
-    case PopOnPrize::Wall: return boost(BoosterKind::Walls);
-    case PopOnPrize::Bouncer: return boost(BoosterKind::Bouncer);
-    case PopOnPrize::GiantCounter: return boost(BoosterKind::SurgeCounter);
-    case PopOnPrize::LongPusher: return boost(BoosterKind::Bulldozer);
-    case PopOnPrize::Cascade: return boost(BoosterKind::Cascade);
     case PopOnPrize::RandomCharm: return machine().AparecerRandomCharm();
     case PopOnPrize::PinLighter: return machine().AparecerPinLighter();
     case PopOnPrize::ProSpinner: return _Flow.Flow(_Flow.poponoffer_dailyspinner);
     case PopOnPrize::Hammer: return _Martillos.PremioPopOnofferMartillo();
+    default: {
+        // Owed in the commit of the prize, so that a close or a kill before it starts starts it at the next start.
+        const BoosterKind kind = *boosterOf(prize);
+        _Drop.owe(
+            Owed{.kind = OwedKind::Booster, .what = indexOf(kind), .amount = std::max(1, int(secondsOf(kind) * 1000))});
+        return;
+    }
     }
 }
 

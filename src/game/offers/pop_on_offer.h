@@ -2,12 +2,17 @@
 
 #include "game/state/kinds.h"
 
+#include <optional>
+
 namespace brinkfall {
 
 class CanvasPoponController;
 
 /// What a pop-on offer gives. The numbers are the ids of `Estatica.offersPopOn`.
 enum class PopOnPrize { Wall, Bouncer, GiantCounter, LongPusher, Cascade, RandomCharm, PinLighter, ProSpinner, Hammer };
+
+/// The booster whose effect a prize is, if it is one.
+std::optional<BoosterKind> boosterOf(PopOnPrize prize);
 
 /// The offers of a prize for a video that slide in over the machine.
 struct PopOnOffers {

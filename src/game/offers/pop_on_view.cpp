@@ -2,6 +2,7 @@
 
 #include "art/boosters.h"
 #include "game/kit/kit.h"
+#include "game/kit/piece_names.h"
 #include "game/state/texts.h"
 
 namespace brinkfall {
@@ -41,8 +42,10 @@ void PopOnView::showPrize(PopOnPrize shown, int counters) {
     prize.scale = 0;
     // A title that offers one of two leaves the name of the one drawn to the tag; any other title already says it.
     const std::string_view name = FixedTexts::offersPopOn[indexOf(shown)].name;
-    prizeName.text = name;
     prizeTag.active = !PopOnPanel.text.ends_with(" : " + std::string(name));
+    // The title's words are the offer's own; the tag calls a booster what the Booster Bank does.
+    const std::optional<BoosterKind> booster = boosterOf(shown);
+    prizeName.text = booster ? boosterName(*booster) : name;
     bonus.text = "+" + counted(counters, "Counter", "Counters");
 }
 

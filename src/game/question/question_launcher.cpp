@@ -4,6 +4,7 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/side_games/launch.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
 #include "platform/platform.h"
@@ -42,6 +43,8 @@ void openQuestion() {
 void MachineQuestion::LlamarPreguntaDelDia() {
     if (Estatica.b_OtherGameSpecialCounterActived || Estatica.b_OtherGameActionActived || machine().pusher.paused)
         return;
+    if (!_Owed.find(questionOwed))
+        questionOwed = _Owed.owePieces(OwedPiece::SpecialCounter, indexOf(SpecialCounterKind::Question));
     if (presentationHoldsScreen())
         return retryLaunch([this] { LlamarPreguntaDelDia(); });
 

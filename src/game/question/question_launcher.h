@@ -12,6 +12,9 @@ struct MachineQuestion {
     /// The first question filed under this date, if any.
     const Question* GetQuestionOfTheDay(int day, int month) const;
     void AparecerQuestionOfTheDay() const {}
+
+    /// The counter that asked, owed back until the answer pays: a close or a kill before that asks again.
+    int questionOwed = 0;
 };
 
 } // namespace brinkfall

@@ -7,6 +7,7 @@
 #include "game/machine/machine_script.h"
 #include "game/question/question_view.h"
 #include "game/side_games/launch.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 #include "game/tutorial/tutorial.h"
@@ -75,6 +76,12 @@ void CanvasQuestion::chooseAnswer(int button, bool right) {
 void CanvasQuestion::judgeAnswer(int button, bool right) {
     for (const AnswerView& answer : quiz_->answers)
         answer.row.button.interactable = false;
+    // The verdict takes the question's counter for good, and owes its Tips in the same commit.
+    const int tips = !right                            ? _Question._QUESTION_PRIZE_DEF_3
+                     : Estatica.answeredQuestions == 0 ? _Question._QUESTION_PRIZE_DEF_1
+                                                       : _Question._QUESTION_PRIZE_DEF_2;
+    _Owed.pay(std::exchange(machine().questionOwed, 0));
+    tipsOwed_ = _Owed.owe({.kind = OwedKind::Tips, .amount = tips});
     _Sound.PlayOneShot(right ? Sound::RightAnswer : Sound::WrongAnswer);
     if (right)
         return AnimacionQuestionCorrecta(button, [this] { CloseQuestionGUI(Estatica.answeredQuestions == 0); });
@@ -128,6 +135,8 @@ void CanvasQuestion::AnimacionQuestionIncorrecta(int button, Action done) {
 }
 
 void CanvasQuestion::flyTips(int tips) {
+    // In flight they are owed by the flight.
+    _Owed.pay(std::exchange(tipsOwed_, 0));
     CoinFly& fly = canvas();
     const auto pointOf = [&fly](const Widget* widget) { return fly.SwitchToRectTransform(*widget, *fly.coinsCanvas); };
     fly.EfectoCoinsCanvas(tips, pointOf(quiz_->questionPanelMonedaPremio), pointOf(quiz_->tipBank),

@@ -41,6 +41,8 @@ private:
     void flyTips(int tips);
 
     std::unique_ptr<QuestionView> quiz_;
+    /// The Tips of the answer, owed from its verdict until they fly.
+    int tipsOwed_ = 0;
 };
 
 } // namespace brinkfall

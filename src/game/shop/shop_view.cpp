@@ -1,9 +1,9 @@
 #include "game/shop/shop_view.h"
 
 #include "art/shop.h"
+#include "game/kit/piece_names.h"
 #include "game/kit/piece_pictures.h"
 #include "game/shop/store_tables.h"
-#include "game/state/tuning.h"
 
 namespace brinkfall {
 namespace {
@@ -94,7 +94,7 @@ void addBoosterFan(Widget& fan, Picture picture, size_t variant) {
 
 PackCell addBooster(Widget& section, size_t index) {
     const BoosterKind kind = _Store.boosters[index].tipo;
-    const std::string name(_Boosterstore.boostStoreList[size_t(kind)].nombre);
+    const std::string name(boosterName(kind));
     const size_t variant = index % sizesOfEachBooster;
     const float top = headingHeight + boosterPitch * float(index / sizesOfEachBooster);
     if (variant == 0)

@@ -44,6 +44,8 @@ void startMachine() {
     setMark(playedBefore);
     machine().click_startGame();
     machine().ResumeGame();
+    // A level reached before a close or a kill comes up now, with the rewards that were drawn for it.
+    machine().CheckLevelUp(0);
     _Firebaseevento.Evento("Flow_41");
     machine()._IDFA->_hyperBidManager.precargaBanner();
 }

@@ -2,6 +2,7 @@
 
 #include "art/icons.h"
 #include "art/trophies.h"
+#include "game/cards/cards.h"
 #include "game/hud/canvas_controller.h"
 #include "game/kit/theme.h"
 #include "game/menus/badges.h"
@@ -106,6 +107,7 @@ void Achievements::raiseLevel(Kind kind) {
     status.exp = std::max(0, status.exp - Estatica.GetTresholdAchievement(id));
     addSaturating(status.level, 1);
     addSaturating(rewardOwed, Estatica.GetCompletitionReward(id));
+    std::ranges::copy(_Cartas.oweCards(CardEvent::TROFEO, 1), std::back_inserter(cardsOwed));
     play().SaveGame();
 
     underWay.reset();

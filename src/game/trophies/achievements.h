@@ -38,8 +38,8 @@ struct Achievements {
     void ReproducirCola();
     /// Whether the trophy has reached its target, and its level-up is neither queued nor under way.
     bool isDue(Kind kind) const;
-    /// Gives the trophy its next level and saves the game, with its reward owed. If what is left of its progress
-    /// suffices, it queues again.
+    /// Gives the trophy its next level and saves the game, with its reward and its card owed. If what is left of its
+    /// progress suffices, it queues again.
     void raiseLevel(Kind kind);
     /// The Counters owed for the levels given so far; they are no longer owed once the caller pays them.
     int takeReward();
@@ -56,6 +56,8 @@ struct Achievements {
     /// The Counters of a level that was given and not yet paid. They are stored with the level, so that a kill between
     /// the two loses neither.
     int rewardOwed = 0;
+    /// The owed records of the cards won in this visit, awarded together after the last presentation.
+    std::vector<int> cardsOwed;
 
     /// The ten trophies in the order of their ids, from 1.
     static std::array<AchievementDescription, trophyCount> trophyRows();

@@ -87,8 +87,7 @@ struct LevelUpSteps {
             return jobs().after(pauseBetweenTrophies, [] { _Achievements.ReproducirCola(); });
         forEachCover([](Widget& cover) { cover.active = false; });
         room.flechaAtrasAchievements.interactable = true;
-        _Cartas.GanarCartas(CardEvent::TROFEO, _Cartas.sumaEventosAchievements);
-        _Cartas.sumaEventosAchievements = 0;
+        _Cartas.queueOwed(std::exchange(_Achievements.cardsOwed, {}));
     }
 
     int index() const { return indexOf(kind); }
@@ -110,7 +109,6 @@ struct LevelUpSteps {
 
 void presentTrophyLevelUp(TrophyRoomView& room, Tipos_trofeos kind) {
     const LevelUpSteps steps{room, kind};
-    ++_Cartas.sumaEventosAchievements;
     steps.singleOut();
     jobs().timeline({
         {0.8f, [steps] { steps.fillBar(); }},

@@ -52,8 +52,11 @@ void Tutorial_Manager::click_objeto_mensajes() {
     _Sound.PlayOneShot(Sound::Click);
     if (view_->objecto_mensajes2_tutorial->active)
         return closeTipsMessage();
-    if (++indexPagina < pageCount(*lesson_))
+    if (++indexPagina < pageCount(*lesson_)) {
+        // The Big Tip page that follows the Win Zone's is about no one place.
+        view_->resalta_winZone->active = false;
         return showPage(tutorial_clips::nextPage);
+    }
     indexPagina = 0;
     playExit(*view_->objeto_mensajes_tutorial, tutorial_clips::exit, [this] { closeMessage(); });
 }

@@ -30,7 +30,7 @@ TEST_F(RewardedVideo, HoldsTheGameAndPaysOnlyWhenWatchedToItsEnd) {
     startWithAds();
     ask();
     wait(0.1);
-    EXPECT_TRUE(sees("House ad") && sees("Reward in 5"));
+    EXPECT_TRUE(sees("more to play in this game") && sees("Reward in 5"));
     EXPECT_TRUE(state().paused && Estatica.b_EstaViendoAds);
     EXPECT_EQ(machine().musicSystem.volume(), 0);
     click("adPoster");

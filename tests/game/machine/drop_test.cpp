@@ -2,6 +2,7 @@
 #include "game/challenge/challenge.h"
 #include "game/charms/charms.h"
 #include "game/hud/canvas_controller.h"
+#include "game/levels/level_rewards.h"
 #include "game/machine/cabinet_view.h"
 #include "support/captured_warnings.h"
 #include "support/table_rig.h"
@@ -35,6 +36,21 @@ TEST_F(Drops, OwedRecordsArePaidInTurnNeverWhilePausedAndTakenOffAsTheyArePaid) 
     EXPECT_EQ(_Bank.counterBank, bank + 6);
     EXPECT_EQ(inPlay(), 7);
     EXPECT_TRUE(_Owed.records().empty());
+}
+
+TEST_F(Drops, AnOwedPieceWaitsWhileAllOfItsKindAreInPlayAndDropsOnceOneLeaves) {
+    openEmpty();
+    const int bulldozer = indexOf(SpecialCounterKind::Bulldozer);
+    while (_Pool.hasFree(PieceKind::SpecialCounter))
+        _Drop.SoltarSpecialCounter(_Levelup.row(SpecialCounterKind::Bulldozer));
+    const int waiting = _Drop.owe(OwedPiece::SpecialCounter, bulldozer);
+    run(2);
+    EXPECT_NE(_Owed.find(waiting), nullptr);
+    EXPECT_FALSE(_Pool.hasFree(PieceKind::SpecialCounter));
+
+    machine().DestroyCoin(newest(), CoinCollector::Lado);
+    run(0.5f);
+    EXPECT_EQ(_Owed.find(waiting), nullptr);
 }
 
 TEST_F(Drops, ATappedCounterEntersTheSlotWithinTheBoardAndClearOfOthers) {

@@ -140,6 +140,7 @@ TEST_F(Scoring, TheGutterBonusSavesACharmButNeverTheMysteryBox) {
 }
 
 TEST_F(Scoring, AShortRunIsCheeredAndALongOneIsOneBigTip) {
+    machine().monedasLanzadas = 1; // The player has dropped a Counter.
     tipCounters(3);
     run(1.3f);
     EXPECT_TRUE(canvas().counters[2]->animation.isPlaying());

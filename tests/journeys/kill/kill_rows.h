@@ -59,8 +59,8 @@ struct Row {
     std::function<void(Game&)> act;
     /// Seconds after `act` at which the game is closed or killed.
     std::vector<double> moments;
-    /// After each start: plays out a side game that the start resumed, and returns to a running machine.
-    std::function<void(Game&)> playOut;
+    /// Called each frame of a restart: plays out what it brings back before it is paid, such as a window to leave.
+    std::function<void(Game&)> resume;
     /// After two restarts, with what they owed paid: fails the test unless the books hold the state before, or the
     /// cost with the whole effect, once.
     std::function<void(const Books& before, const Books& after, Game&)> judge;

@@ -66,12 +66,19 @@ protected:
             configure(row.config);
     }
 
-    /// Starts, and lets whatever the last run owed be paid, or played out.
+    /// Starts, plays out what the row resumes, and lets whatever the last run owed be paid.
     void restart(const Row& row) {
-        start();
-        if (row.playOut)
-            row.playOut(*this);
-        waitUntil([] { return _Owed.records().empty(); }, 60);
+        boot();
+        waitUntil(
+            [&] {
+                // Enough Tips bring up the pro spinner at the start.
+                if (canClick("proSpinnerPayToPlayButtonCancel"))
+                    player().click("proSpinnerPayToPlayButtonCancel");
+                else if (row.resume && state().started)
+                    row.resume(*this);
+                return state().started && state().free && _Owed.records().empty();
+            },
+            60);
         wait(0.5);
     }
 };

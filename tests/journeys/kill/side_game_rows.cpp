@@ -36,10 +36,6 @@ PlinkoSystem& plinko() {
     return *machine().plinkoSystem;
 }
 
-bool ownsSideGame() {
-    return !_Owed.of(OwedKind::SideGame).empty();
-}
-
 /// Holds the claw's button for a moment.
 void hold(Game& game) {
     game.player().press(game.target("clawButton"));
@@ -65,26 +61,15 @@ void dropBall(Game& game) {
     game.player().tap(game.target("plinko"));
 }
 
-/// Plays out the side game that a start resumed, to the machine.
-void playOut(Game& game) {
-    game.waitUntil(
-        [&game] {
-            if (!ownsSideGame())
-                return true;
-            if (Estatica.b_pauseGamePorGarraGame && claw().faseGarre == ClawPhase::enSpawn)
-                pressTry(game);
-            else if (Estatica.b_pauseGamePorPachinko && plinko().b_canPlay && !plinko().b_fichaSoltada)
-                dropBall(game);
-            return false;
-        },
-        60);
-    game.waitUntil(
-        [&game] {
-            if (game.canClick("garraNotReadyPanelCancel"))
-                game.click("garraNotReadyPanelCancel");
-            return game.state().free;
-        },
-        30);
+/// Each frame of a restart: plays on in a side game that the start resumed, and leaves it at its end.
+void playOn(Game& game) {
+    if (Estatica.b_pauseGamePorGarraGame && claw().faseGarre == ClawPhase::enSpawn)
+        pressTry(game);
+    else if (game.canClick("garraNotReadyPanelCancel"))
+        game.click("garraNotReadyPanelCancel");
+    else if (Estatica.b_pauseGamePorPachinko && plinko().b_canPlay && !plinko().b_fichaSoltada &&
+             plinko().plinkoFichasLeft > 0)
+        dropBall(game);
 }
 
 void openClaw(Game& game) {
@@ -120,7 +105,7 @@ std::vector<Row> clawRows() {
                                 pressTry(game);
                         },
                     .moments = {0, 0.1, 1, 3, 5, 8, 12},
-                    .playOut = playOut,
+                    .resume = playOn,
                     .judge =
                         [](const Books&, const Books& after, Game&) {
                             EXPECT_EQ(after.owed, 0);
@@ -135,7 +120,7 @@ std::vector<Row> clawRows() {
                             pressTry(game);
                         },
                     .moments = {0, 3.0 / 60, 0.5, 1, 2, 4, 8},
-                    .playOut = playOut,
+                    .resume = playOn,
                     .judge = [](const Books&, const Books&, Game&) { judgeClaw(clawTries); }});
     rows.push_back({.name = "ClawWokenForTips",
                     .save = clawLocked,
@@ -146,7 +131,7 @@ std::vector<Row> clawRows() {
                             game.click("garraNotReadyPanelOk");
                         },
                     .moments = {0, 1.0 / 60, 6.0 / 60, 0.25, 0.5, 1, 2, 8},
-                    .playOut = playOut,
+                    .resume = playOn,
                     .judge =
                         [](const Books& before, const Books& after, Game&) {
                             if (after.tips == before.tips) {
@@ -177,7 +162,7 @@ std::vector<Row> plinkoRows() {
                     .config = config,
                     .act = tipDropZone,
                     .moments = {0, 1.0 / 60, 6.0 / 60, 0.5, 1, 2, 3},
-                    .playOut = playOut,
+                    .resume = playOn,
                     .judge = [](const Books& before, const Books& after, Game&) {
                         judgePlinko(before, after, dropZoneCounters());
                     }});
@@ -190,7 +175,7 @@ std::vector<Row> plinkoRows() {
                         },
                     // The ball lands after about 2.5 s, pays 1.5 s later, and its coins fly for a second.
                     .moments = {0, 1, 2.5, 4, 4.2, 4.5, 6, 7.5},
-                    .playOut = playOut,
+                    .resume = playOn,
                     .judge = [](const Books& before, const Books& after,
                                 Game&) { judgePlinko(before, after, dropZoneCounters()); }});
     return rows;
@@ -215,7 +200,7 @@ Row piggy(std::string name, PiggyKind kind, std::vector<double> moments,
                     game.click("chanchos[" + std::to_string(indexOf(kind)) + "]");
                 },
             .moments = std::move(moments),
-            .playOut = playOut,
+            .resume = playOn,
             .judge =
                 [returned, card, prize](const Books& before, const Books& after, Game&) {
                     EXPECT_EQ(after.owed, 0);
