@@ -173,8 +173,8 @@ std::vector<Row> plinkoRows() {
                             tipDropZone(game);
                             dropBall(game);
                         },
-                    // The ball lands after about 2.5 s, pays 1.5 s later, and its coins fly for a second.
-                    .moments = {0, 1, 2.5, 4, 4.2, 4.5, 6, 7.5},
+                    // The ball lands after about 4.4 s and pays at 5.9 s, and its coins fly for four seconds.
+                    .moments = {0, 1, 4.5, 5.9, 6.1, 6.5, 8, 11},
                     .resume = playOn,
                     .judge = [](const Books& before, const Books& after,
                                 Game&) { judgePlinko(before, after, dropZoneCounters()); }});
