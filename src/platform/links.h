@@ -12,6 +12,7 @@ namespace brinkfall {
 struct Notice {
     std::string title;
     std::string text;
+    std::string address; ///< An address or a file for the player to copy, shown apart from the text.
 };
 
 struct Invitation {

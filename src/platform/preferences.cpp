@@ -12,7 +12,7 @@ namespace brinkfall {
 namespace {
 
 constexpr int commitsBetweenRetries = 120;
-constexpr auto cannotSaveNotice = "Your game can't be saved right now. The disk may be full or read-only. "
+constexpr auto cannotSaveNotice = "Your game can't be saved right now. The disk may be full or read-only.\n"
                                   "The game will keep trying.";
 
 std::optional<double> asNumber(const StoredValue& value) {

@@ -39,5 +39,25 @@ TEST_F(DrawingTest, TextWrapsWhereThereIsRoomAndShrinksWhereThereIsNone) {
     EXPECT_THAT(low.lines[0].width * low.size, testing::AllOf(testing::Gt(420), testing::Le(450)));
 }
 
+TEST_F(DrawingTest, BalancedTextLeavesNoWordAloneAndKeepsItsLineBreaks) {
+    TextStyle style{.font = "Lato-Bold.ttf", .size = 40};
+    const std::string text = "Your save was damaged, so a new game was started.\nThe file was kept.";
+    const auto widths = [&] {
+        std::vector<float> each;
+        for (const TextLine& line : layOutText(fonts, text, style, {860, 400}).lines)
+            each.push_back(line.width);
+        return each;
+    };
+    const std::vector<float> filled = widths();
+    style.balanced = true;
+    const std::vector<float> balanced = widths();
+    // Filled, the first sentence leaves its last word alone; balanced, its two lines are alike.
+    ASSERT_EQ(filled.size(), 3);
+    ASSERT_EQ(balanced.size(), 3);
+    EXPECT_LT(filled[1], filled[0] / 3);
+    EXPECT_GT(balanced[1], balanced[0] * 0.7f);
+    EXPECT_EQ(balanced[2], filled[2]);
+}
+
 } // namespace
 } // namespace brinkfall

@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, Legibility,
     testing::Values(Screen{"Machine", {}, "Shake"}, Screen{"Settings", {"settingsButton"}, "SETTINGS"},
                     Screen{"StartOver", {"settingsButton", "resetGameButton"}, "START OVER?"},
+                    Screen{"NoBrowser", {"settingsButton", "viewHelp"}, "copy this address"},
                     Screen{"Shop", {"shopButton"}, "Pier Starter"}, Screen{"CurrencyShop", {"botonPlus"}, "BEST VALUE"},
                     Screen{"Collections", {"menuCollectionButton"}, "COLLECTIONS"},
                     Screen{"Charms", {"menuCollectionButton", "charmsButton"}, "Gather full sets"},

@@ -18,10 +18,11 @@ protected:
         std::filesystem::permissions(folder.file("opener"), std::filesystem::perms::owner_all);
     }
 
+    /// The text, then the address on a line of its own.
     static std::string awaitNotice(Links& links) {
         for (int tries = 0; tries < 2000; ++tries, std::this_thread::sleep_for(std::chrono::milliseconds(5)))
             if (const auto notice = links.takeNotice())
-                return notice->text;
+                return notice->text + '\n' + notice->address;
         return "";
     }
 

@@ -5,8 +5,15 @@
 #include "engine/scene/stage.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <typeinfo>
+#include <utility>
 
 namespace brinkfall {
 namespace {
@@ -50,7 +57,112 @@ const Label* asReadable(const Widget& widget) {
     return label && !label->text.empty() && opacityOf(widget) * label->style.color.a > 0.01f ? label : nullptr;
 }
 
+/// Where a widget's place puts it within its parent's box.
+Rect laidOut(const Widget& widget, const Rect& parent) {
+    const Vec2 room = parent.size();
+    const Vec2 centre = parent.min + room * (widget.anchorMin + widget.anchorMax) / 2.f + widget.position;
+    return Rect::around(centre, room * (widget.anchorMax - widget.anchorMin) + widget.size);
+}
+
+std::string nameOf(const Widget& widget) {
+    if (const auto* button = dynamic_cast<const Button*>(&widget))
+        return "button " + button->name;
+    if (const auto* label = dynamic_cast<const Label*>(&widget))
+        return "label \"" + label->text + '"';
+    if (const auto* image = dynamic_cast<const Image*>(&widget); image && image->picture)
+        return std::string(image->picture.name);
+    return "a group";
+}
+
+/// By how many pixels `inner` sticks out of `outer`, at its worst side.
+float overhang(const Rect& inner, const Rect& outer) {
+    const Vec2 out = glm::max(outer.min - inner.min, inner.max - outer.max);
+    return std::max(out.x, out.y);
+}
+
+/// The first words under a widget, which tell a panel: its title, most often.
+std::string wordsOf(const Widget& widget) {
+    if (const auto* label = dynamic_cast<const Label*>(&widget); label && !label->text.empty())
+        return label->text;
+    for (const auto& child : widget.children())
+        if (std::string words = wordsOf(*child); !words.empty())
+            return words;
+    return "";
+}
+
+class StrayFinder {
+public:
+    StrayFinder(const Canvas& canvas, std::span<const Picture> light) : light_(light) {
+        const Rect screen = Rect::around({0, 0}, canvas.size);
+        for (const auto& child : canvas.children())
+            visit(*child, screen, &screen, nullptr, false);
+    }
+
+    std::vector<std::string> strays;
+
+private:
+    /// `sight` is the screen, or none under a mask, which clips what would stray and does so on purpose. `inside` is
+    /// the inner edge of the innermost frame around the widget, if any. `onCard` tells that the widget is on a card:
+    /// a group that a frame fills, with what rides on the frame.
+    void visit(const Widget& widget, const Rect& parent, const Rect* sight, const Rect* inside, bool onCard) {
+        const Rect box = laidOut(widget, parent);
+        if (isLight(widget))
+            return;
+        const auto* image = dynamic_cast<const Image*>(&widget);
+        const bool framed = isFrame(widget);
+        onCard = onCard || std::ranges::any_of(widget.children(), [](const auto& child) {
+                     return isFrame(*child) && child->anchorMin == Vec2(0) && child->anchorMax == Vec2(1) &&
+                            child->position == Vec2(0) && child->size == Vec2(0);
+                 });
+        if (inside && overhang(box, *inside) > tolerance)
+            report(widget, overhang(box, *inside), "its frame's inner edge");
+        else if ((framed || inside || onCard) && sight && overhang(box, *sight) > tolerance)
+            report(widget, overhang(box, *sight), "the screen");
+
+        Rect within;
+        std::string outerPanel;
+        if (framed) {
+            const Margins in = image->inside();
+            within = {box.min + Vec2(in.left, in.top), box.max - Vec2(in.right, in.bottom)};
+            inside = &within;
+            outerPanel = std::exchange(panel_, wordsOf(*widget.parent()));
+        }
+        for (const auto& child : widget.children())
+            visit(*child, box, widget.masksChildren ? nullptr : sight,
+                  widget.masksChildren && !framed ? nullptr : inside, onCard);
+        if (framed)
+            panel_ = outerPanel;
+    }
+
+    static bool isFrame(const Widget& widget) {
+        const auto* image = dynamic_cast<const Image*>(&widget);
+        return image && image->inside() != Margins{};
+    }
+
+    /// A glow, rays or sparkles fade out before their edges, and may spread beyond a frame.
+    bool isLight(const Widget& widget) const {
+        if (const auto* image = dynamic_cast<const Image*>(&widget))
+            return std::ranges::find(light_, image->picture) != light_.end();
+        return !widget.children().empty() && typeid(widget) == typeid(Widget) &&
+               std::ranges::all_of(widget.children(), [this](const auto& child) { return isLight(*child); });
+    }
+
+    void report(const Widget& widget, float by, std::string_view what) {
+        strays.push_back(fmt::format("{} leaves {} by {:.0f}, in \"{}\"", nameOf(widget), what, by, panel_));
+    }
+
+    std::span<const Picture> light_;
+    std::string panel_;
+
+    /// For rounding.
+    static constexpr float tolerance = 0.5f;
+};
+
 } // namespace
+
+std::vector<std::string> strayWidgets(const Canvas& canvas, std::span<const Picture> light) {
+    return StrayFinder(canvas, light).strays;
+}
 
 std::vector<Spot> reachableButtons(Canvas& canvas) {
     // A button may be partly covered, so the edges are tried too.

@@ -1,6 +1,7 @@
 #include "drive/player.h"
 
 #include "app/game.h"
+#include "art/kit.h"
 #include "drive/eyes.h"
 #include "engine/render/renderer.h"
 #include "engine/text/fonts.h"
@@ -91,6 +92,11 @@ std::vector<std::string> Player::crampedTexts() {
     if (!fonts_)
         fonts_ = std::make_unique<Fonts>(findAssets() + "/fonts");
     return brinkfall::crampedTexts(game_->stage(), *fonts_, smallestLegible);
+}
+
+std::vector<std::string> Player::strayWidgets() const {
+    constexpr Picture light[] = {art::kit::glow, art::kit::rays, art::kit::sparkle};
+    return brinkfall::strayWidgets(game_->stage().canvas, light);
 }
 
 PlayState Player::state() const {

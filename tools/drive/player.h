@@ -75,6 +75,8 @@ public:
     std::vector<std::string> texts() const;
     /// The visible texts that shrink below the smallest size that reads well.
     std::vector<std::string> crampedTexts();
+    /// What strays from the panels that frame it, or off the screen, described one a line.
+    std::vector<std::string> strayWidgets() const;
     PlayState state() const;
     /// The view, the buttons and the texts in one line, for a failure's message.
     std::string describeScreen() const;

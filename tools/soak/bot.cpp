@@ -24,6 +24,12 @@ bool leadsOut(const Spot& button) {
     return nameHolds(button, {"ack", "lose", "ancel", "Atras", "errar", "Negar", "ontinue"});
 }
 
+/// What spends a booster of the bank, or the shake's charge; the rest of what spends shows in the banks.
+bool spendsStock(const Spot& spot) {
+    return nameHolds(spot, {"surgeCounterButton", "wallsButton", "cascadeButton", "rareCharmButton", "bouncerButton",
+                            "bulldozerButton", "bulldozerWallsButton", "shakeButton"});
+}
+
 bool paysMoney(const Spot& button) {
     return button.name == "sandboxBuy";
 }
@@ -131,6 +137,7 @@ void Bot::useTheScreen() {
 
 void Bot::use(const Spot& target) {
     note(target);
+    const PlayState before = state();
     const Vec2 at = target.position;
     if (target.name == "wheel") {
         swipe(at + Vec2(0.15f, -0.06f), at + Vec2(0.15f, 0.1f));
@@ -144,14 +151,23 @@ void Bot::use(const Spot& target) {
         const float reach = target.name == "glass" || target.name == "plinko" ? 0.25f : 0;
         player_->tap(at + Vec2(random_.range(-reach, reach), 0));
     }
+    noteSpending(target, before);
     wait(secondsBetweenDrops);
 }
 
 void Bot::click(const Spot& button) {
     note(button);
+    const PlayState before = state();
     player_->tap(button.position);
+    noteSpending(button, before);
     // An answer of the quiz counts only once it has been left alone.
     wait(nameHolds(button, {"question"}) ? 2 : 0.7);
+}
+
+void Bot::noteSpending(const Spot& spot, const PlayState& before) {
+    const bool spent = state().counters < before.counters || state().tips < before.tips || spendsStock(spot);
+    if (spent && afterSpending_)
+        afterSpending_();
 }
 
 void Bot::note(const Spot& spot) {

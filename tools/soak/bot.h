@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 
 #include <deque>
+#include <functional>
 #include <set>
 
 namespace brinkfall {
@@ -26,6 +27,8 @@ public:
 
     /// Whether it pays for what the store sells. One who does not runs out of Counters, and meets what that brings.
     void spendMoney(bool spends) { spends_ = spends; }
+    /// Called right after a tap that spent Counters, Tips, a booster or the shake.
+    void afterSpending(std::function<void()> hook) { afterSpending_ = std::move(hook); }
 
     PlayState state() const { return player_->state(); }
     /// The one playing now; a restart makes another.
@@ -42,6 +45,7 @@ private:
     void use(const Spot& target);
     void click(const Spot& button);
     void note(const Spot& spot);
+    void noteSpending(const Spot& spot, const PlayState& before);
     void runOutOfCounters();
     void buyCounters();
     void swipe(Vec2 from, Vec2 to);
@@ -60,6 +64,7 @@ private:
     double secondsPlayed_ = 0;
     size_t piecesBuilt_ = 0;
     bool spends_ = true;
+    std::function<void()> afterSpending_;
 };
 
 } // namespace brinkfall

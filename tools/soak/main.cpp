@@ -54,7 +54,8 @@ int main(int argc, char** argv) try {
     commandLine.add_option_function<double>(
         "--random-hours", [&](double hours) { playAtRandom(options, hours); }, "Tap at random for so long");
     commandLine.add_option_function<int>(
-        "--kills", [&](int kills) { survivesKills(options, kills); }, "Kill the game so many times");
+        "--kills", [&](int kills) { survivesKills(options, kills); },
+        "Kill the game so many times, every other one just after the bot spends");
     commandLine.add_flag_callback(
         "--bad-saves", [&] { survivesBadSavedValues(options, 1, processes); },
         "Spoil each key of the folder's save in turn");

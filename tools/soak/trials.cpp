@@ -12,6 +12,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <poll.h>
 #include <set>
 #include <span>
 #include <sys/wait.h>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr std::string_view levelKey = "actualLevel";
 constexpr double secondsOfPlay = 5;
+constexpr int framesAfterSpending = 30;
+constexpr int spendingPatienceMs = 120'000;
 constexpr auto garbage = "}{|;,&garbage";
 /// The stored keys that are judged only when they are used, and those never read, as docs/configuration.md lists them.
 /// A few seconds of play need not use them.
@@ -147,6 +150,9 @@ void survivesKills(const PlayerOptions& options, int kills) {
     PlayerOptions next = options;
     for (int done = 0; done < kills; ++done) {
         next.seed = random.next();
+        // Every other kill comes a few frames after something was spent, when its cost and what it buys are newest.
+        const bool afterSpending = done % 2 == 1;
+        const int framesAfter = random.range(0, framesAfterSpending);
         int playing[2];
         if (pipe(playing) != 0)
             throw std::runtime_error("The game could not be started.");
@@ -160,14 +166,27 @@ void survivesKills(const PlayerOptions& options, int kills) {
             // Tells the trial that play has begun, so that the kill comes during play and not during the start.
             if (write(playing[1], "p", 1) != 1)
                 _exit(1);
+            if (afterSpending)
+                bot.afterSpending([&bot, framesAfter, ready = playing[1]] {
+                    for (int frame = 0; frame < framesAfter; ++frame)
+                        bot.player().runFrame();
+                    // Waits for the kill where it stands.
+                    if (write(ready, "s", 1) != 1)
+                        _exit(1);
+                    for (;;)
+                        pause();
+                });
             for (;;)
                 bot.playSensibly(secondsOfPlay);
         }
         close(playing[1]);
         char started = 0;
         const bool played = read(playing[0], &started, 1) == 1;
+        pollfd spent{.fd = playing[0], .events = POLLIN};
+        if (played && afterSpending && (poll(&spent, 1, spendingPatienceMs) != 1 || read(playing[0], &started, 1) != 1))
+            throw std::runtime_error(fmt::format("Before kill {} nothing was spent.", done + 1));
         close(playing[0]);
-        if (played)
+        if (played && !afterSpending)
             usleep(random.range(0, 2'000'000));
         kill(game, SIGKILL);
         int status = 0;

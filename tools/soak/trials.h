@@ -6,7 +6,8 @@
 // Ways to break the game on purpose. Each plays in the options' folder, and throws when the game does not hold.
 namespace brinkfall {
 
-/// Kills a game at a random moment of play, so many times; each time the save must load without a warning.
+/// Kills a game so many times, at a random moment of play or, every other time, a few frames after the bot spent
+/// something; each time the save must load without a warning.
 void survivesKills(const PlayerOptions& options, int kills);
 
 /// Sets the keys of the folder's save to each of several bad values, so many keys at a time. The game must start and

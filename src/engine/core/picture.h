@@ -12,4 +12,15 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+/// How far in from each edge, as a frame's inner edge lies.
+struct Margins {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    Margins operator*(float factor) const { return {left * factor, top * factor, right * factor, bottom * factor}; }
+    bool operator==(const Margins&) const = default;
+};
+
 } // namespace brinkfall

@@ -33,6 +33,8 @@ void Stage::advance(float seconds) {
     jobs.advance(seconds);
     tweens.advance(seconds);
     animate(seconds);
+    for (size_t i = 0; i < endSteps_.size(); ++i)
+        endSteps_[i]();
 }
 
 void Stage::readInput() {

@@ -40,10 +40,12 @@ public:
     /// Steps run in the order in which they were added, for as long as the stage lives.
     void eachFixedStep(Action step) { fixedSteps_.push_back(std::move(step)); }
     void eachFrame(std::function<void(float seconds)> step) { frameSteps_.push_back(std::move(step)); }
+    /// Runs after everything else in each frame, the clips too: to store what the frame changed, once.
+    void eachFrameEnd(Action step) { endSteps_.push_back(std::move(step)); }
 
     /// Keeps an event for the next frame.
     void receive(InputEvent event) { events_.push_back(std::move(event)); }
-    /// One frame: input, fixed steps, each-frame steps, due jobs, tweens and clips.
+    /// One frame: input, fixed steps, each-frame steps, due jobs, tweens, clips and the frame's end.
     void advance(float seconds);
 
     /// Seconds since the stage was built.
@@ -62,6 +64,7 @@ private:
     // A step may add another while it runs, which a deque survives.
     std::deque<Action> fixedSteps_;
     std::deque<std::function<void(float)>> frameSteps_;
+    std::deque<Action> endSteps_;
     std::vector<InputEvent> events_;
     double time_ = 0;
     float unstepped_ = 0;

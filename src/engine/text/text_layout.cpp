@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 namespace brinkfall {
 namespace {
@@ -21,13 +22,13 @@ std::u32string decodeUtf8(std::string_view text) {
     return characters;
 }
 
-std::vector<TextLine> wrap(Fonts& fonts, const std::u32string& text, const TextStyle& style, float width) {
+std::vector<TextLine> fill(Fonts& fonts, std::u32string_view text, const TextStyle& style, float width) {
     const auto advance = [&](char32_t character) {
         return fonts.glyph(style.font, character).advance + style.tracking;
     };
     const auto widthOfWordAt = [&](size_t start) {
         float sum = 0;
-        for (size_t i = start; i < text.size() && text[i] != ' ' && text[i] != '\n'; ++i)
+        for (size_t i = start; i < text.size() && text[i] != ' '; ++i)
             sum += advance(text[i]);
         return sum;
     };
@@ -35,12 +36,38 @@ std::vector<TextLine> wrap(Fonts& fonts, const std::u32string& text, const TextS
     std::vector<TextLine> lines(1);
     for (size_t i = 0; i < text.size(); ++i) {
         TextLine& line = lines.back();
-        if (text[i] == '\n' || (text[i] == ' ' && line.width + advance(' ') + widthOfWordAt(i + 1) > width)) {
+        if (text[i] == ' ' && line.width + advance(' ') + widthOfWordAt(i + 1) > width) {
             lines.emplace_back();
         } else {
             line.glyphs.push_back(&fonts.glyph(style.font, text[i]));
             line.width += advance(text[i]);
         }
+    }
+    return lines;
+}
+
+/// The narrowest width that takes no more lines than the whole width does.
+float balancedWidth(Fonts& fonts, std::u32string_view paragraph, const TextStyle& style, float width) {
+    const size_t lines = fill(fonts, paragraph, style, width).size();
+    if (lines < 2)
+        return width;
+    float narrow = 0;
+    for (int step = 0; step < 12; ++step) {
+        const float middle = (narrow + width) / 2;
+        (fill(fonts, paragraph, style, middle).size() > lines ? narrow : width) = middle;
+    }
+    return width;
+}
+
+std::vector<TextLine> wrap(Fonts& fonts, std::u32string_view text, const TextStyle& style, float width) {
+    std::vector<TextLine> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find(U'\n', start), text.size());
+        const std::u32string_view paragraph = text.substr(start, end - start);
+        std::ranges::move(
+            fill(fonts, paragraph, style, style.balanced ? balancedWidth(fonts, paragraph, style, width) : width),
+            std::back_inserter(lines));
+        start = end + 1;
     }
     return lines;
 }

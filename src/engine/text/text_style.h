@@ -17,6 +17,8 @@ struct TextStyle {
     float drop = 0;     ///< How far the outline reaches further down, as a share of the size.
     float tracking = 0; ///< Extra space between letters, as a share of the size.
     float lineHeight = 1.2f;
+    /// Wraps each paragraph into lines of even length, rather than filling every line but its last.
+    bool balanced = false;
 
     constexpr TextStyle sized(float newSize) const {
         TextStyle style = *this;

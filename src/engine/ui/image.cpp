@@ -15,6 +15,7 @@ void Image::setSlices(const NineSlice& slices) {
     picture = slices.picture;
     border_ = slices.border * slices.scale;
     uvBorder_ = slices.border / slices.pictureSize;
+    inside_ = slices.inside * slices.scale;
 }
 
 void Image::draw(Painter& painter, Vec2 extent) const {
@@ -45,7 +46,11 @@ void Image::drawSlices(Painter& painter, Rect area) const {
     const float shrink = border_.y > room.y ? room.y / border_.y : 1;
     const Vec2 border = glm::min(border_ * shrink, room);
     const Vec2 cuts[] = {area.min, area.min + border, area.max - border, area.max};
-    const Vec2 uvCuts[] = {Vec2(0), uvBorder_, 1.f - uvBorder_, Vec2(1)};
+    // A middle squeezed below the borders' scale shows only its own middle: the whole of it would be sampled from a
+    // mipmap so small that the frame's edge bleeds into its transparent surround.
+    const Vec2 pixelsPerUv = glm::max(border / glm::max(uvBorder_, Vec2(1e-6f)), Vec2(1e-6f));
+    const Vec2 middle = glm::min(1.f - 2.f * uvBorder_, (cuts[2] - cuts[1]) / pixelsPerUv);
+    const Vec2 uvCuts[] = {Vec2(0), 0.5f - middle / 2.f, 0.5f + middle / 2.f, Vec2(1)};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x)
             painter.rectangle({{cuts[x].x, cuts[y].y}, {cuts[x + 1].x, cuts[y + 1].y}},

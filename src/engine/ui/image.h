@@ -12,6 +12,7 @@ struct NineSlice {
     Vec2 pictureSize;
     Vec2 border; ///< At the sides, and at the top and bottom, in the picture's pixels.
     float scale = 1;
+    Margins inside{}; ///< Where a frame's inner edge lies, in the picture's pixels.
 };
 
 /// How an image that is only partly filled grows.
@@ -25,6 +26,8 @@ public:
     Image(Place place, Color plain) : Widget(place), color(plain) {}
 
     void setSlices(const NineSlice& slices);
+    /// Where the frame's inner edge lies, in canvas pixels in from each edge.
+    Margins inside() const { return inside_; }
 
     Picture picture;
     Color color;
@@ -46,6 +49,7 @@ private:
 
     Vec2 border_{0};
     Vec2 uvBorder_{0};
+    Margins inside_;
 };
 
 } // namespace brinkfall

@@ -32,8 +32,8 @@ struct HouseAdView::Banner {
 
     Banner() {
         root.active = root.sinks = false;
-        Image& mark = root.add<Image>(Place::right(-112, -2, 190, 84), skin::pill(60));
-        mark.add<Label>(Place::fill(6), "Our own\nhouse ad", type::label.sized(28));
+        Image& mark = root.add<Image>(Place::right(-80, -2, 120, 64), skin::pill(60));
+        mark.add<Label>(Place::fill(6), "Ad", type::label.sized(34));
         playOnShow(hero, sway(hero));
         art.animation.add(entranceClip, fadeIn(art).track(art.offset.x, {{0, -60}, {0.25f, 0, Ease::OutQuad}}));
     }

@@ -24,7 +24,7 @@ std::array<int, boosterKindCount> countsOf(const BoosterInventory& inventory) {
 
 void InventarioBooster::Habilidad() const {
     switch (index) {
-    case BoosterKind::SurgeCounter: return _Drop.SoltarBigCoin();
+    case BoosterKind::SurgeCounter: _Drop.owe(OwedPiece::Surge); return;
     case BoosterKind::Walls: return machine().AparecerWall();
     case BoosterKind::Cascade: return machine().AparecerCascada();
     case BoosterKind::RareCharm: return _Drop.SoltarCharmBoost();
@@ -36,7 +36,12 @@ void InventarioBooster::Habilidad() const {
 }
 
 void BoosterInventory::startOwed(const Owed& record) {
-    GetInventarioBooster(BoosterKind(record.what)).Habilidad();
+    const auto kind = BoosterKind(record.what);
+    if (kind == BoosterKind::Walls || kind == BoosterKind::Bouncer || kind == BoosterKind::Bulldozer)
+        return machine().startLasting(record);
+    // The others owe what they drop, in this commit.
+    _Owed.pay(record.id);
+    GetInventarioBooster(kind).Habilidad();
 }
 
 bool InventarioBooster::isAvailable() const {

@@ -13,7 +13,7 @@ inline constexpr std::array<BoosterKind, boosterKindCount> allBoosters{
 /// The player's stock of one booster.
 struct InventarioBooster {
     std::string_view nombre() const { return wireText(index); }
-    /// Sets off the booster's effect. The caller lowers the stock.
+    /// Sets off the booster's effect, owed in this commit. The caller lowers the stock.
     void Habilidad() const;
     /// Reached by level, or bought unlocked.
     bool isAvailable() const;
@@ -31,7 +31,8 @@ struct BoosterInventory {
     InventarioBooster& GetRandomBooster();
     /// Adds to the stock, reports it and saves.
     void AddBoooster(BoosterKind kind, int amount, int tipsCost = 0);
-    /// Sets off a booster that the journal owes, as a sale's prize.
+    /// Sets off a booster that the journal owes: a sale's prize, or a run that the last run left. A lasting one takes
+    /// the record over.
     void startOwed(const Owed& record);
     void Save() const;
     void Load();

@@ -119,8 +119,8 @@ void BoosterInventoryPanel::SetEventosBotones() {
 void BoosterInventoryPanel::UsarBooster(InventarioBooster& booster) const {
     --booster.cantidad;
     booster.Habilidad();
-    _Booster.Save();
     machine().AgregarProgresoAchievement(Tipos_trofeos::Booster_Surger, 1);
+    machine().SaveGame();
     _Firebaseevento.Evento(events::useBoost, booster.nombre());
     Cerrar();
 }

@@ -16,6 +16,12 @@ namespace {
 
 constexpr float longestBooster = 1e6f;
 
+/// A run that the last run left is counted already.
+void countUnlessResumed(const Owed& run) {
+    if (std::ranges::count(_Owed.lastRun(), run.id) == 0)
+        countBoosterUse();
+}
+
 /// The walls or the bouncer posts: something that rises beside the gutters and counts down.
 struct GutterGuard {
     void toggle() const {
@@ -33,14 +39,19 @@ struct GutterGuard {
             mover.OneWayBack();
     }
 
-    void start(float duration) const {
+    void start(const Owed& run) const {
         canvas().AddPoolAnimacion(toast);
-        countBoosterUse();
+        countUnlessResumed(run);
         if (!std::exchange(isRunning, true)) {
             secondsLeft = 0;
+            owedId = run.id;
             toggle();
+        } else {
+            // Its time goes to the run that stands.
+            _Owed.pay(run.id);
         }
-        addSaturating(secondsLeft, int(std::clamp(duration, 0.f, longestBooster)));
+        addSaturating(secondsLeft, int(std::clamp(float(run.amount) / 1000, 0.f, longestBooster)));
+        keepOwed();
         jobs().kill(tag);
         jobs().repeat(
             0, 1, Jobs::forever, [guard = *this] { guard.tick(); }, tag);
@@ -52,18 +63,24 @@ struct GutterGuard {
         logDebug("Tiempo {} left: {}", logName, secondsLeft);
         if (secondsLeft == 0)
             end();
+        else
+            keepOwed();
     }
 
     void end() const {
         jobs().kill(tag);
         lower();
         isRunning = false;
+        _Owed.pay(std::exchange(owedId, 0));
     }
+
+    void keepOwed() const { _Owed.setAmount(owedId, secondsLeft * 1000); }
 
     Pusher& mover;
     bool& isUp;
     bool& isRunning;
     int& secondsLeft;
+    int& owedId;
     std::string_view tag;
     Toast toast;
     std::string_view logName;
@@ -71,27 +88,73 @@ struct GutterGuard {
 
 GutterGuard walls() {
     MachineScript& m = machine();
-    return {m.muro1, m.muroActivado, m.b_MurosActivados, m.tiempoMurosLeft, wallCountdownTag, Toast::Wall, "muro"};
+    return {m.muro1,     m.muroActivado,   m.b_MurosActivados, m.tiempoMurosLeft,
+            m.owedMuros, wallCountdownTag, Toast::Wall,        "muro"};
 }
 
 GutterGuard bouncer() {
     MachineScript& m = machine();
-    return {m.bouncer1,     m.bouncerActivado, m.b_BouncerActivado, m.tiempoBouncerLeft, bouncerCountdownTag,
-            Toast::Bouncer, "bouncer"};
+    return {m.bouncer1,    m.bouncerActivado,   m.b_BouncerActivado, m.tiempoBouncerLeft,
+            m.owedBouncer, bouncerCountdownTag, Toast::Bouncer,      "bouncer"};
+}
+
+void oweAndStart(BoosterKind kind, float amount) {
+    Owed run{.kind = OwedKind::Booster, .what = indexOf(kind), .amount = int(std::clamp(amount, 0.f, longestBooster))};
+    run.id = _Owed.owe(run);
+    machine().startLasting(run);
 }
 
 } // namespace
 
 void MachineTableBoosters::AparecerWall() {
-    walls().start(_Wall._WALL_BOOST_TIME + _Charm.extraWallTime);
-    if (b_BouncerActivado)
-        SacarBouncer();
+    oweAndStart(BoosterKind::Walls, (_Wall._WALL_BOOST_TIME + _Charm.extraWallTime) * 1000);
 }
 
 void MachineTableBoosters::AparecerBouncer() {
-    bouncer().start(_Bouncer._BOUNCER_BOOST_TIME + _Charm.extraBouncerTime);
-    if (b_MurosActivados)
-        SacarWall();
+    oweAndStart(BoosterKind::Bouncer, (_Bouncer._BOUNCER_BOOST_TIME + _Charm.extraBouncerTime) * 1000);
+}
+
+void MachineTableBoosters::AparecerLongPusher() {
+    oweAndStart(BoosterKind::Bulldozer, float(_Dozer._PUSHER_DOZER_MAX_TIMES));
+}
+
+void MachineTableBoosters::startLasting(const Owed& record) {
+    switch (BoosterKind(record.what)) {
+    case BoosterKind::Walls:
+        walls().start(record);
+        if (b_BouncerActivado)
+            SacarBouncer();
+        return;
+    case BoosterKind::Bouncer:
+        bouncer().start(record);
+        if (b_MurosActivados)
+            SacarWall();
+        return;
+    case BoosterKind::Bulldozer: break;
+    default: logWarning("Booster {} does not last", indexOf(BoosterKind(record.what))); return _Owed.pay(record.id);
+    }
+    canvas().AddPoolAnimacion(Toast::Bulldozer);
+    countUnlessResumed(record);
+    Pusher& plate = machine().pusher;
+    if (std::exchange(b_DozerActivado, true)) {
+        addSaturating(plate.extraDozer, record.amount);
+        _Owed.pay(record.id);
+    } else {
+        owedDozer = record.id;
+        plate.extraDozer = record.amount - _Dozer._PUSHER_DOZER_MAX_TIMES;
+        Dozer();
+    }
+    keepDozerOwed();
+}
+
+void MachineTableBoosters::keepDozerOwed() const {
+    // A stroke that a charm adds may run past the count.
+    _Owed.setAmount(owedDozer, std::max(machine().pusher.strokesLeft(), 1));
+}
+
+void MachineTableBoosters::endDozer() {
+    b_DozerActivado = false;
+    _Owed.pay(std::exchange(owedDozer, 0));
 }
 
 namespace {
@@ -109,15 +172,6 @@ void MachineTableBoosters::AparecerCascada() {
 
 void MachineTableBoosters::Cascada() {
     _Drop.pourCounters(cascadeSize(), CounterDrop::Cascade);
-}
-
-void MachineTableBoosters::AparecerLongPusher() {
-    canvas().AddPoolAnimacion(Toast::Bulldozer);
-    countBoosterUse();
-    if (std::exchange(b_DozerActivado, true))
-        addSaturating(machine().pusher.extraDozer, _Dozer._PUSHER_DOZER_MAX_TIMES);
-    else
-        Dozer();
 }
 
 void MachineTableBoosters::Dozer() {

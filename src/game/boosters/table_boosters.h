@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/state/owed.h"
+
 #include <string_view>
 
 namespace brinkfall {
@@ -10,14 +12,25 @@ inline constexpr std::string_view bouncerCountdownTag = "BouncerTimeBoost";
 
 /// The boosters that change the machine itself ("aparecer" is to appear). None of them charges anything, and one that
 /// is already running is lengthened.
+///
+/// The walls, the bouncer and the bulldozer last: each run is owed, as its time or strokes, from the commit that starts
+/// it; the record is kept to what is left, to a second's grain, and paid when the run ends. So a run that a close or a
+/// kill cuts short goes on at the next start.
 struct MachineTableBoosters {
-    /// Walls and bouncer exclude each other.
+    /// Owe a whole run, and start it. Walls and bouncer exclude each other.
     void AparecerWall();
     void AparecerBouncer();
-    /// Queues a cascade.
-    void AparecerCascada();
     /// The bulldozer.
     void AparecerLongPusher();
+    /// Starts, or lengthens, the run that an owed record of the walls, the bouncer or the bulldozer holds, and takes
+    /// the record over.
+    void startLasting(const Owed& record);
+    /// Keeps the bulldozer's record to the strokes left, as the plate makes them.
+    void keepDozerOwed() const;
+    /// After its last stroke.
+    void endDozer();
+    /// Queues a cascade.
+    void AparecerCascada();
     void AparecerGiant();
     void AparecerRandomCharm();
 
@@ -42,6 +55,10 @@ struct MachineTableBoosters {
     bool b_DozerActivado = false;
     int tiempoMurosLeft = 0; ///< Seconds.
     int tiempoBouncerLeft = 0;
+    // The journal's records of the runs.
+    int owedMuros = 0;
+    int owedBouncer = 0;
+    int owedDozer = 0;
 };
 
 } // namespace brinkfall

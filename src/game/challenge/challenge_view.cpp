@@ -33,7 +33,7 @@ DayTile addDayTile(Widget& week, int dayIndex) {
     constexpr float pitch = 232;
     const bool last = dayIndex == challengeDays - 1;
     const float x = (float(dayIndex % columns) - (last ? 1 : 1.5f)) * pitch;
-    Widget& root = week.add(Place::centre(x, dayIndex < columns ? -124 : 120, (last ? 2 : 1) * pitch - 16, 226));
+    Widget& root = week.add(Place::centre(x, dayIndex < columns ? -118 : 126, (last ? 2 : 1) * pitch - 16, 226));
     addCell(root, Place::fill());
     Widget& today = root.add();
     addGlow(today, Place::fill(-70));
@@ -110,10 +110,11 @@ void ChallengeView::showTimeLeft(const std::string& time) const {
 }
 
 void ChallengeView::buildWeek() {
-    Widget& week = addPanel(page.content, onPage(330, 1020, 580));
+    Widget& week = page.content.add(onPage(330, 1020, 580));
+    Widget& days = addPanel(week, Place::fill()).content;
     addBulbRow(week, Place::top(0, 8, 880, 0), 15);
     for (int i = 0; i < challengeDays; ++i)
-        challengeDaysPanels.push_back(addDayTile(week, i));
+        challengeDaysPanels.push_back(addDayTile(days, i));
 
     Widget& clock = page.content.add(onPage(712, 1000, 100));
     timerChallengeDesc = &clock.add<Label>(Place::left(320, 0, 620, 70), "", type::button.sized(46), Align::Left);

@@ -24,7 +24,7 @@ constexpr int narrowestBlast = 60;
 constexpr int widestBlast = 89;
 constexpr float blastLift = 60;
 
-constexpr Color darkTint = rgb(0xD0C8E8);
+constexpr Color darkTint = rgb(0xE2DAF2);
 
 /// Where pieces are heaped up, as x and z. The floor between the mounds stays thin, so that aim matters.
 constexpr Vec2 mounds[] = {{-1.3f, -1.65f}, {1.35f, -1.45f}, {-0.95f, 0.75f}};
@@ -108,7 +108,8 @@ void ClawHeap::addSlots(Node& parent) {
     constexpr float spiralTurn = 2.4f;
     constexpr float spiralRadius = 0.72f;
     constexpr float spiralRise = 0.27f;
-    const Vec2 size = Vec2(pieceRadius / table::charmSize.radius, pieceThickness / table::charmSize.thickness);
+    // A charm's own proportions, a little thinner than the piece's body.
+    const float scale = pieceRadius / table::charmSize.radius;
     const SharedMesh haloShape =
         share(torus(table::charmSize.radius, 0.012f, 18, 4).scale({1, 3.4f, 1}).turn({90, 0, 0}));
     Random jitter;
@@ -124,7 +125,7 @@ void ClawHeap::addSlots(Node& parent) {
         const Quat rotation = fromEuler({jitter.range(-70.f, -55.f), 0, jitter.range(-25.f, 25.f)});
 
         Node& node = parent.add(position);
-        node.scale = {size.x, size.x, size.y};
+        node.scale = Vec3(scale);
         Node& halo = node.add(haloShape, materials::neon(palette::bulb));
         Body& body = world_.addBody({.shape = Shape::disc(pieceRadius, pieceThickness),
                                      .motion = Motion::Dynamic,
@@ -165,7 +166,7 @@ void ClawHeap::deal(float mass) {
 void ClawHeap::setLit(ClawSlot& slot, bool lit) const {
     slot.lit = lit;
     slot.name = ClawSlotName(slot.charmId, slot.color, lit, slot.code);
-    models_.dressCharm(slot.node, slot.charmId, slot.color);
+    models_.dressPrize(slot.node, slot.charmId, slot.color);
     slot.node.material.color = lit ? white : darkTint;
     slot.node.material.glow = lit ? 1 : 0.45f;
     slot.halo.active = lit;

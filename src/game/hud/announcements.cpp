@@ -53,7 +53,10 @@ Widget& addIntro(std::string_view clipName, Picture picture, std::string title, 
     clip.track(show.active, {{0, true}, {takeover, false, Ease::Step}})
         .track(shade.alpha, {{0, 0}, {0.25f, 1}})
         .track(banner.stretch.y, {{0, 0}, {0.3f, 1, Ease::OutBack}})
-        .track(words.offset.x, {{0.1f, -1300}, {0.55f, 0, Ease::OutBack}})
+        // An overshoot over so long a sweep would leave the title well off centre for a good part of its show: it
+        // comes to rest without one, and then pops.
+        .track(words.offset.x, {{0.1f, -1300}, {0.45f, 0, Ease::OutCubic}})
+        .track(words.scale, {{0.45f, 1}, {0.55f, 1.12f, Ease::OutQuad}, {0.75f, 1, Ease::OutBack}})
         .track(emblem.scale, {{0.15f, 0}, {0.6f, 1, Ease::OutBack}})
         .track(icon.rotation, {{0.2f, -40}, {1.4f, 0, Ease::OutElastic}});
     addCurtain(body, clip, takeover - 0.35f, takeover - 0.05f, parts);
@@ -71,6 +74,37 @@ Widget& addRunCheer(Widget& parent, float x, Picture picture, std::string amount
     root.animation.add("run",
                        springInAndOut(body, seconds).track(body.offset.y, {{0, 70}, {seconds, -70, Ease::OutCubic}}));
     return root;
+}
+
+/// What a trophy or a full set of cards pays, on a card of its own over a shade: its words would run through the rows
+/// and emblems of the room or the album. It shows while `root` plays its default clip.
+struct RewardCard {
+    Widget& root;
+    Label& amount;
+};
+RewardCard addRewardCard(std::string title, Picture picture, std::string caption) {
+    constexpr float seconds = 2.75f;
+    Image& shade = addShade(layer(Layer::Effects));
+    shade.active = false;
+    const auto [root, body] = addFleeting(shade, Place::centre(0, 0, 0, 0));
+    addRays(body, Place::centre(0, -40, 1300, 1300), withAlpha(palette::gold, 0.8f));
+    addConfettiOnShow(body, Place::centre(0, -100, 0, 0), confettiBurst());
+    Widget& card = body.add(Place::centre(0, 0, 700, 640));
+    Widget& inside = addPanel(card, Place::fill()).content;
+    addRibbon(card, Place::top(0, -10, 840, 210), std::move(title), Hue::Gold);
+    Image& icon = inside.add<Image>(Place::top(0, 230, 300, 300), picture);
+    addSparkles(icon, Place::fill(20), 4);
+    Label& amount = inside.add<Label>(Place::top(0, 440, 620, 150), "", type::prize.sized(130));
+    inside.add<Label>(Place::top(0, 542, 620, 76), std::move(caption), type::title.sized(64));
+
+    root.animation.add("prize", springInAndOut(body, seconds)
+                                    .track(icon.rotation, {{0, -25}, {0.9f, 0, Ease::OutElastic}})
+                                    .track(amount.scale, {{0.15f, 0}, {0.5f, 1, Ease::OutBack}}));
+    shade.animation.add(
+        "won", Clip(seconds).track(shade.alpha, {{0, 0}, {0.2f, 1}, {seconds - 0.25f, 1}, {seconds, 0}}).at(0, [&root] {
+            root.animation.play();
+        }));
+    return {shade, amount};
 }
 
 const char* praiseFor(size_t run) {
@@ -96,11 +130,9 @@ void Announcements::buildAnnouncements(Widget& toasts) {
         tipRuns[run - 1] = &addRunCheer(toasts, 310, art::icons::tip, amount, "");
     }
 
-    const PrizeMessage trophyPrize =
-        addPrizeMessage(layer(Layer::Effects), art::icons::counter_pile, "Counters", 2.75f);
-    trophyPrize.heading.text = "YOU WON!"; // For a trophy, or for a full set of cards.
-    mensajePremioTrofeos = &trophyPrize.root;
-    mensajePremioTrofeosText = &trophyPrize.amount;
+    const auto [shade, amount] = addRewardCard("YOU WON!", art::icons::counter_pile, "Counters");
+    mensajePremioTrofeos = &shade;
+    mensajePremioTrofeosText = &amount;
 }
 
 } // namespace brinkfall

@@ -82,7 +82,8 @@ void Hud::buildBanks() {
 
 void Hud::buildDropPips() {
     constexpr float pitch = 40;
-    cooldownPanel = &layer(Layer::Hud).add<Image>(Place::centre(0, -604, 272, 54), skin::pill(54));
+    // Over the board's top, clear of the plain pin under it.
+    cooldownPanel = &layer(Layer::Hud).add<Image>(Place::centre(0, -613, 272, 50), skin::pill(50));
     cooldownPanel->active = false;
     float x = -pitch * float(dropPips_.size() - 1) / 2;
     for (Widget*& pip : dropPips_) {
@@ -91,7 +92,7 @@ void Hud::buildDropPips() {
         playOnShow(*pip, springIn(*pip, 0.25f));
         x += pitch;
     }
-    extraDropsText_ = &cooldownPanel->add<Label>(Place::right(54, 0, 96, 50), "", type::number.sized(40), Align::Left);
+    extraDropsText_ = &cooldownPanel->add<Label>(Place::right(50, 0, 96, 50), "", type::number.sized(40), Align::Left);
 }
 
 } // namespace brinkfall

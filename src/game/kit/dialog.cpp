@@ -19,8 +19,7 @@ Dialog addDialog(Widget& parent, DialogOptions options) {
     root.active = false;
     Image& shade = addShade(root);
     Widget& card = root.add(Place::centre(0, 20, options.size.x, options.size.y));
-    addPanel(card, Place::fill());
-    Widget& content = card.add(Place::fill(50, 110, 50, 60));
+    Widget& content = addPanel(card, Place::fill()).content.add(Place::fill(30, 90, 30, 28));
 
     const float ribbonWidth = std::min(options.size.x + 130, 1060.f);
     Label& title =

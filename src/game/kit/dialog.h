@@ -19,7 +19,7 @@ struct Dialog {
     Widget& root;
     Image& shade;
     Widget& card;    ///< All that springs in.
-    Widget& content; ///< The panel's free inside: 100 narrower than the panel, and 170 shorter.
+    Widget& content; ///< The panel's inside under the ribbon: 100 narrower than the panel, and 170 shorter.
     Label& title;
     Button* close;
 

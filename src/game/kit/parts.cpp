@@ -6,10 +6,11 @@
 
 namespace brinkfall {
 
-Image& addPanel(Widget& parent, Place place) {
-    Image& panel = parent.add<Image>(place, skin::panel());
-    panel.blocksPointer = true;
-    return panel;
+Panel addPanel(Widget& parent, Place place) {
+    Image& frame = parent.add<Image>(place, skin::panel());
+    frame.blocksPointer = true;
+    const Margins inside = frame.inside();
+    return {frame, frame.add(Place::fill(inside.left, inside.top, inside.right, inside.bottom))};
 }
 
 Image& addCell(Widget& parent, Place place, CellLook look) {

@@ -8,7 +8,12 @@ namespace brinkfall {
 // The still parts that panels are made of. Those with round ends need a place of fixed height.
 
 /// The brass-framed panel. It blocks the pointer.
-Image& addPanel(Widget& parent, Place place);
+struct Panel {
+    /// Its children are kept inside the frame; what rides on the frame, such as a ribbon, goes on its parent.
+    Image& frame;
+    Widget& content; ///< Within the frame's inner edge: what the panel holds is laid out in it.
+};
+Panel addPanel(Widget& parent, Place place);
 /// A cell of a grid or a row of a list.
 Image& addCell(Widget& parent, Place place, CellLook look = CellLook::Normal);
 

@@ -49,7 +49,7 @@ NineSlice plate(float height) {
 }
 
 NineSlice panel() {
-    return {art::kit::panel, {412, 424}, {76, 84}};
+    return {art::kit::panel, {412, 424}, {76, 84}, 1, art::kit::panel_inside};
 }
 
 NineSlice cell(CellLook look) {

@@ -47,8 +47,12 @@ inline constexpr TextStyle label{
     .font = "LeagueSpartan-Bold.otf", .size = 32, .outlineColor = palette::ink, .outline = 0.09f, .lineHeight = 1.1f};
 inline constexpr TextStyle body{.font = "Lato-Bold.ttf", .size = 36, .color = palette::lilac, .lineHeight = 1.3f};
 inline constexpr TextStyle small = body.sized(28);
-/// What a dialog has to say.
-inline constexpr TextStyle message = body.sized(46).colored(white);
+/// What a dialog has to say, in lines of even length, so that no word is left on a line of its own.
+inline constexpr TextStyle message = [] {
+    TextStyle style = body.sized(46).colored(white);
+    style.balanced = true;
+    return style;
+}();
 /// Dark words on a cream plate.
 inline constexpr TextStyle onPlate{
     .font = "LeagueSpartan-Black.otf", .size = 48, .color = palette::indigo, .lineHeight = 1.05f};

@@ -9,8 +9,8 @@
 namespace brinkfall {
 namespace {
 
-// From the top of the card.
-constexpr float gridTop = 126;
+// From the top of the card's inside.
+constexpr float gridTop = 106;
 constexpr float gridHeightOverUnlock = 552;
 constexpr float gridHeightAlone = 836;
 
@@ -37,14 +37,14 @@ Widget& addWindow() {
 
 Widget& addCard(Widget& root) {
     Widget& card = root.add(Place::centre(0, 190, 920, 1340));
-    addPanel(card, Place::fill());
-    card.add<Label>(Place::top(0, 96, 600, 50), "Your rewards", type::body.sized(38).colored(white));
+    Widget& inside = addPanel(card, Place::fill()).content;
+    inside.add<Label>(Place::top(0, 76, 600, 50), "Your rewards", type::body.sized(38).colored(white));
     playOnShow(card, springIn(card));
-    return card;
+    return inside;
 }
 
 UnlockArea addUnlockArea(Widget& card) {
-    Widget& root = card.add(Place::top(0, 836, 816, 240));
+    Widget& root = card.add(Place::top(0, 816, 816, 240));
     addCell(root, Place::fill(), CellLook::Empty);
     for (const float x : {-130.f, 0.f, 130.f})
         root.add<Image>(Place::centre(x, 0, 100, 100), art::kit::bolt, withAlpha(palette::purple, 0.22f));
@@ -105,9 +105,9 @@ Widget& addDoubleRewardAnimation(Widget& window) {
 CanvasLevelupController::CanvasLevelupController()
     : root(addWindow()), card(addCard(root)), gridLevelUp(card.add<RewardGrid>(gridPlace(gridHeightOverUnlock))),
       unlockedLevelUp(addUnlockArea(card)),
-      levelUpPanelButton(addTextButton(card, Place::top(0, 1060, 630, 140), "levelUpPanelButton", "Continue").button),
+      levelUpPanelButton(addTextButton(card, Place::top(0, 1040, 630, 140), "levelUpPanelButton", "Continue").button),
       dobleRewardButton(
-          addVideoButton(card, Place::top(0, 1214, 630, 116), "dobleRewardButton", "Double reward").button),
+          addVideoButton(card, Place::top(0, 1194, 630, 116), "dobleRewardButton", "Double reward").button),
       levelNumber(addCrest(root)), dobleRewardAnimation(addDoubleRewardAnimation(root)) {
     _CanvasLevelup.csc = this;
 }

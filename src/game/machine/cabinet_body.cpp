@@ -51,14 +51,15 @@ void addBoard(Node& root, Mesh& brass, Mesh& lacquer) {
         tube({rampHead + underRail, rampFoot + underRail, Vec3(bedLeft - trimRadius, sideWall.max.y, slotZ + 0.06f)},
              0.04f)));
 
+    // A slim shaft: the lit pins' heads are their own nodes, and a plain pin's is a flat, polished cap.
+    const Mesh shaft = cylinder(pinShaftRadius, pinShaftLength, 6).turn({90, 0, 0}).move({0, 0, pinShaftLength / 2});
+    const Mesh cap = lathe({{0.03f, 0}, {0.052f, 0.008f}, {0.05f, 0.02f}, {0, 0.024f}}, 12)
+                         .turn({90, 0, 0})
+                         .move({0, 0, pinShaftLength - 0.01f});
     for (const Vec3 pin : stripPins)
-        brass.add(onBothSides(lathe({{0.105f, 0}, {0.09f, 0.022f}, {0.072f, 0.01f}}, 14)
-                                  .turn({90, 0, 0})
-                                  .move({pin.x, pin.y, boardZ + 0.01f})));
+        brass.add(onBothSides(Mesh(shaft).move({pin.x, pin.y, boardZ})));
     for (const Vec3 stud : studs)
-        brass.add(lathe({{0.06f, 0}, {0.035f, 0.02f}, {0.035f, 0.1f}, {0, 0.125f}}, 10)
-                      .turn({90, 0, 0})
-                      .move({stud.x, stud.y, boardZ}));
+        brass.add(Mesh(shaft).add(cap).move({stud.x, stud.y, boardZ}));
 
     // The chute that lays Counters flat, and the scraper under it.
     const float toeZ = boardZ + chuteDepth;
@@ -154,6 +155,11 @@ void addSignBoard(Node& parent, Vec2 size, float cornerRadius, Picture face) {
 }
 
 } // namespace
+
+Mesh pinHead() {
+    return lathe({{0.036f, -0.012f}, {0.05f, 0.004f}, {0.046f, 0.026f}, {0.026f, 0.042f}, {0, 0.047f}}, 12)
+        .turn({90, 0, 0});
+}
 
 Mesh slab(Block block, float radius) {
     return roundedBox(block.size(), radius).move(block.centre());

@@ -16,6 +16,12 @@ Node& addMarquee(Node& root, const Lamps& lamps);
 /// The sloping sign at the machine's front. The node's x and y run along its face.
 Node& addFascia(Node& root, const Lamps& lamps);
 
+/// How far a pin stands out of the board, and how thick its shaft looks: slimmer than its body, which the head hides.
+inline constexpr float pinShaftLength = 0.13f;
+inline constexpr float pinShaftRadius = 0.018f;
+/// The round head of a lit pin, facing +z from its foot.
+Mesh pinHead();
+
 /// A box with rounded edges that fills a block.
 Mesh slab(table::Block block, float radius);
 /// The mesh of a thing on the machine's left, and its twin on the right.

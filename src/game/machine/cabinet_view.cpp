@@ -25,6 +25,8 @@ constexpr float marqueeDrop = 1.25f;
 constexpr float joltSeconds = 0.55f;
 
 constexpr std::array charmTints{palette::blue, palette::green, palette::pink, palette::purple};
+/// A dark pin's head is still bright enough to read as a pin on the lit panel.
+constexpr Color unlitPin = rgb(0xC4BCEA);
 constexpr std::array stripPictures{art::machine::strip_blue, art::machine::strip_green, art::machine::strip_pink,
                                    art::machine::strip_purple};
 
@@ -79,14 +81,12 @@ Node& addBouncerPosts(Node& root) {
 
 /// The meshes that all pins share.
 struct PinMeshes {
-    SharedMesh bulb = share(lathe({{0.074f, 0}, {0.05f, 0.02f}, {0, 0.03f}}, 14)
-                                .add(lathe({{0.03f, 0}, {0.03f, 0.11f}, {0, 0.125f}}, 8))
-                                .turn({90, 0, 0}));
+    SharedMesh bulb = share(pinHead().move({0, 0, pinShaftLength}));
     SharedMesh circle = share(quad({0.4f, 0.4f}));
 };
 
 PinLight addPin(Node& root, Vec3 at, const PinMeshes& meshes, const Lamps& lamps) {
-    Node& pin = root.add(Vec3(at.x, at.y, boardZ + 0.01f));
+    Node& pin = root.add(Vec3(at.x, at.y, boardZ));
     Node& lamp = pin.add();
     Node& bulb = lamp.add(meshes.bulb, Material{});
     Node& halo = lamps.addGlow(lamp, {0, 0.08f, 0.2f}, 1, white);
@@ -189,7 +189,7 @@ void PinLight::show(int phase, CharmColor color, float glide) {
     constexpr std::array whiteness{0.f, 0.f, 0.4f, 1.f};
     constexpr std::array haloSize{0.f, 0.25f, 0.36f, 0.5f};
     const Color tint = glm::mix(charmTints.at(size_t(color)), palette::bulb, whiteness.at(phase));
-    for (const auto& [value, shown] : {std::pair{&bulb.material.color, phase == 0 ? rgb(0x584898) : tint},
+    for (const auto& [value, shown] : {std::pair{&bulb.material.color, phase == 0 ? unlitPin : tint},
                                        {&halo.material.color, withAlpha(tint, 0.5f)}}) {
         tweens().kill(value);
         if (glide > 0)

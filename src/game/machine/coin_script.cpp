@@ -74,6 +74,7 @@ void CoinScript::enter(Vec3 at, Quat rotation) {
     rb.setMass(massOf(kind));
     rb.place(at, rotation);
     rb.setEnabled(true);
+    machine().saveTableAtFrameEnd();
 }
 
 void CoinScript::TransformToSilverCounter() {

@@ -16,7 +16,8 @@ struct LevelUpTable;
 
 /// The queues of owed records that the machine pays one at a time: pieces, and the Counters, Tips and cards that wait
 /// their turn with them. Each record is paid, and taken off the journal, in the commit that drops it and saves the
-/// table with it. The first record of an idle queue is paid at once. Nothing is paid while the machine is paused.
+/// table with it; a booster takes its record over, and pays it when its run ends. The first record of an idle queue is
+/// paid at once. Nothing is paid while the machine is paused.
 struct DropQueues {
     /// Owes pieces, and queues their drop: the only way to put a prize on the table.
     int owe(OwedPiece piece, int detail = 0, int count = 1);

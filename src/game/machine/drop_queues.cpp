@@ -84,8 +84,8 @@ int dropPieces(const Owed& record) {
     return record.amount;
 }
 
-/// Pays some of an owed record, and tells how much. The cards that wait in a row behind the first are paid with it,
-/// and so taken off the queue too.
+/// Pays some of an owed record, and tells how much. A booster pays its own record. The cards that wait in a row behind
+/// the first are paid with it, and so taken off the queue too.
 int payOwed(const Owed& record, std::vector<int>& queue) {
     switch (record.kind) {
     case OwedKind::Piece: return dropPieces(record);
@@ -104,7 +104,7 @@ int payOwed(const Owed& record, std::vector<int>& queue) {
         _Cartas.awardOwed(cards);
         return record.amount;
     }
-    case OwedKind::Booster: _Booster.startOwed(record); return record.amount;
+    case OwedKind::Booster: _Booster.startOwed(record); return 0;
     case OwedKind::SideGame:
     case OwedKind::RewardSet: break;
     }
@@ -125,12 +125,15 @@ bool payFirst(std::vector<int>& queue, bool& isArmed) {
     // Copied: paying may add to the journal.
     const Owed owed = *record;
     const int paid = payOwed(owed, queue);
-    _Owed.pay(id, paid);
-    if (_Owed.find(id))
-        queue.insert(queue.begin(), id);
-    // What was paid is in the banks and on the table now, and goes into the save in the commit that took it off.
+    // A booster takes its record over.
+    if (owed.kind != OwedKind::Booster) {
+        _Owed.pay(id, paid);
+        if (_Owed.find(id))
+            queue.insert(queue.begin(), id);
+    }
+    // What was paid is in the banks now, and goes into the save in the commit that took it off. A piece is stored with
+    // the table at the frame's end.
     play().SaveGame();
-    machine().SaveGamePhysics();
     return true;
 }
 

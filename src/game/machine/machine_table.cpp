@@ -62,6 +62,10 @@ void MachineTable::buildTable(CabinetView& view) {
         monedasInstanceadas = monedasEnJuego + int(_Pool.freeCoins.size() + _Pool.freeBigCoins.size() +
                                                    _Pool.freeCharms.size() + _Pool.freeSpecialCounters.size());
     });
+    stage().eachFrameEnd([this] {
+        if (tableToSave)
+            SaveGamePhysics();
+    });
 }
 
 void MachineTable::applyPhysicsTunables() {

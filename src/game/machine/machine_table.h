@@ -31,6 +31,8 @@ struct MachineTable : MachineTaps, MachineScoring, MachineShakeBar, MachinePinSt
 
     /// Stores the snapshot of the pieces in play.
     void SaveGamePhysics();
+    /// Stores the snapshot at the end of this frame, in the commit of what put a piece on the table.
+    void saveTableAtFrameEnd() { tableToSave = true; }
     /// Puts the pieces of the stored snapshot back, if there is one. What cannot be read is left out with a warning.
     void rebuildTable();
     /// Builds the heap that a new table starts with, if the pool holds enough Counters.
@@ -44,6 +46,7 @@ struct MachineTable : MachineTaps, MachineScoring, MachineShakeBar, MachinePinSt
     Pusher bouncer1; ///< The bouncer posts.
     CoinVerifier coinVerifier;
 
+    bool tableToSave = false;        ///< A piece has entered since the snapshot was stored.
     bool playerPrefCargados = false; ///< The pools have been asked to fill.
     int porcentaje = 52;             ///< Of the loading bar.
     int monedasLanzadas = 0;         ///< Counters dropped.

@@ -20,12 +20,15 @@ public:
     void dressGiant(Node& node) const;
     void dressSpecial(Node& node, SpecialCounterKind kind) const;
     void dressCharm(Node& node, int familyId, CharmColor color) const;
+    /// A charm as a prize in the claw's case: its back is wrapped, so that one lying face down still reads as a prize.
+    void dressPrize(Node& node, int familyId, CharmColor color) const;
     void dressHammer(Node& node, HammerColor color) const;
 
 private:
     SharedMesh counter_;
     SharedMesh giant_;
     SharedMesh charm_;
+    SharedMesh prize_;
     std::array<SharedMesh, 4> hammers_;
 };
 

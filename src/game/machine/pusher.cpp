@@ -56,6 +56,10 @@ void Pusher::OneWayBack() {
     wayBack = true;
 }
 
+int Pusher::strokesLeft() const {
+    return _Dozer._PUSHER_DOZER_MAX_TIMES + extraDozer - contadorDozer;
+}
+
 void Pusher::stepOneWay() {
     if (!wayReady && !wayBack)
         return;
@@ -84,8 +88,12 @@ void Pusher::stepStroke() {
 void Pusher::returnToBack() {
     if (std::exchange(activateDozer, false))
         ActivarDozer();
-    if (dozerOn && ++contadorDozer - extraDozer - rollExtraStroke() >= _Dozer._PUSHER_DOZER_MAX_TIMES)
+    if (!dozerOn)
+        return;
+    if (++contadorDozer - extraDozer - rollExtraStroke() >= _Dozer._PUSHER_DOZER_MAX_TIMES)
         ApagarDozer();
+    else
+        machine().keepDozerOwed();
 }
 
 void Pusher::ActivarDozer() {
@@ -99,7 +107,7 @@ void Pusher::ApagarDozer() {
     dozerOn = false;
     contadorDozer = extraDozer = 0;
     machine().cabinet->showBulldozer(false);
-    machine().b_DozerActivado = false;
+    machine().endDozer();
 }
 
 } // namespace brinkfall

@@ -16,6 +16,8 @@ struct Pusher {
     /// Starts to rise, or to sink. A move that is under way turns round where it is.
     void OneWayGo();
     void OneWayBack();
+    /// The strokes that the bulldozer that runs, or starts at the next return, has yet to make.
+    int strokesLeft() const;
 
     Vec3 destination;         ///< The far end of a plain stroke, or the raised position.
     Vec3 originalPosition;    ///< The back end of the stroke, or the lowered position.

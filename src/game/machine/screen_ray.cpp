@@ -61,6 +61,8 @@ void spendCounter(Vec3 target) {
     _Sound.PlayOneShot(Sound::CoinDrop);
     machine().AddCoolDown();
     _Martillos.Click();
+    // The Counter, and a hammer that it may release, are stored with the table at the end of this frame.
+    machine().SaveGame();
 }
 
 void showNotice(Widget& panel, std::string_view loopClip, Button& close, Button& ok, void (*accept)()) {

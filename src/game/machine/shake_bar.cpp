@@ -61,6 +61,8 @@ void MachineShakeBar::ActivateShakeBar() {
     actualCountShake = 0;
     b_shakeIsFullWasAnimated = false;
     machine().coinVerifier.Shake(strength);
+    // Else a kill would give the charge back, to shake again.
+    machine().SaveGame();
 }
 
 void MachineShakeBar::PaintShakeBar() {

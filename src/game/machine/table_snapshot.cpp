@@ -122,6 +122,7 @@ void PieceRecord::appendTo(std::string& text) const {
 }
 
 void MachineTable::SaveGamePhysics() {
+    tableToSave = false;
     std::string snapshot;
     for (const CoinScript* piece : _Pool.ingameCoins)
         if (piece->alive) {

@@ -112,10 +112,12 @@ void CanvasMainMenuController::buildInfoPanel() {
     backBlockPanel->active = false;
     playOnShow(*backBlockPanel, fadeIn(*backBlockPanel));
 
-    Image& panel = addPanel(layer(Layer::Info), Place::centre(0, 330, 900, 480));
+    // The icon and the button ride on the frame; the words keep inside it.
+    Widget& panel = layer(Layer::Info).add(Place::centre(0, 330, 900, 480));
     panel.active = false;
     panel.animation.add(infoPanelInClip, springIn(panel));
     panel.animation.add(infoPanelOutClip, springOut(panel));
+    Widget& inside = addPanel(panel, Place::fill()).content;
     infoIcon = &panel.add<Image>(Place::top(0, 6, 124, 124), art::icons::info);
     for (Image*& picture : infoPictures) {
         Image& medallion = panel.add<Image>(Place::top(0, 0, 212, 212), art::kit::medallion);
@@ -124,7 +126,7 @@ void CanvasMainMenuController::buildInfoPanel() {
         playOnShow(*picture, springIn(*picture, 0.5f));
     }
     panelInfo = &panel;
-    textPanelInfo = &panel.add<Label>(Place::fill(56, 86, 56, 108), "", type::message.sized(52));
+    textPanelInfo = &inside.add<Label>(Place::fill(36, 66, 36, 76), "", type::message.sized(52));
     botonPanelinfo = &addTextButton(panel, Place::bottom(0, -20, 340, 132), "botonPanelinfo", "OK").button;
 }
 

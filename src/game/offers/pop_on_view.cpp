@@ -8,7 +8,7 @@
 namespace brinkfall {
 namespace {
 
-constexpr Vec2 cardSize{920, 196};
+constexpr Vec2 cardSize{960, 220};
 /// From the window's middle, so over the pusher's plate in every shape: below the marquee and the pin boards, above
 /// the pile.
 constexpr float cardY = -45;
@@ -54,26 +54,26 @@ PopOnView buildPopOnView() {
     Widget& dock = animator.add();
     Widget& card = dock.add(Place::centre(0, cardY, cardSize.x, cardSize.y));
     card.active = false;
-    addPanel(card, Place::fill()).blocksPointer = true;
-
-    Widget& medal = card.add(Place::left(100, 0, 206, 206));
-    addGlow(medal, Place::fill(-60));
+    // Three columns inside the frame: the prize over its name, the offer, and the way to take it.
+    Widget& inside = addPanel(card, Place::fill()).content;
+    Widget& medal = inside.add(Place::left(120, -8, 150, 150));
     medal.add<Image>(Place::fill(), art::kit::disc, palette::ink);
-    Image& timeBar = medal.add<Image>(Place::fill(6), art::kit::disc, palette::teal);
+    Image& timeBar = medal.add<Image>(Place::fill(5), art::kit::disc, palette::teal);
     timeBar.fillDirection = FillDirection::Clockwise;
-    medal.add<Image>(Place::fill(16), art::kit::medallion);
-    Image& prize = medal.add<Image>(Place::centre(0, -4, 130, 130), Picture());
+    medal.add<Image>(Place::fill(12), art::kit::medallion);
+    Image& prize = medal.add<Image>(Place::centre(0, -3, 96, 96), Picture());
     addSparkles(medal, Place::fill(), 3);
-    const Captioned tag = addTag(medal, Place::bottom(0, -14, 270, 54), "", Hue::Coral);
+    const Captioned tag = addTag(inside, Place::left(120, 58, 236, 52), "", Hue::Coral);
 
     // The title names the offer; the picture tells which of two it is.
-    Widget& words = card.add(Place::left(446, 0, 440, 150));
-    Label& title = words.add<Label>(Place::centre(0, -26, 440, 84), "", PopOnView::titleStyle);
+    Widget& words = inside.add(Place::left(463, 0, 430, 150));
+    Label& title = words.add<Label>(Place::centre(0, -34, 430, 84), "", PopOnView::titleStyle);
     Label& bonus =
-        words.add<Amount>(Place::centre(0, 46, 440, 46), art::icons::counter, "", PopOnView::bonusStyle).label;
+        words.add<Amount>(Place::centre(0, 42, 430, 46), art::icons::counter, "", PopOnView::bonusStyle).label;
 
-    Button& watch = addVideoButton(card, Place::right(-136, -24, 220, 96), "OkPopOnButton", "Watch").button;
-    Label& countdown = addPill(card, Place::right(-136, 50, 170, 50), "", art::icons::clock).label;
+    // Room on every side for the button's pulse.
+    Button& watch = addVideoButton(inside, Place::right(-116, -28, 210, 96), "OkPopOnButton", "Watch").button;
+    Label& countdown = addPill(inside, Place::right(-116, 52, 170, 50), "", art::icons::clock).label;
 
     const PopOnView view{animator, dock, card, title, prize, tag.root, tag.label, bonus, timeBar, countdown, watch};
     addClips(view);

@@ -90,17 +90,17 @@ void CanvasPiggybankController::buildRow(Widget& list, int kind) {
 
 void CanvasPiggybankController::buildInfoPanel() {
     const Dialog dialog =
-        addDialog(*piggybankPanel, {.title = "WHAT'S INSIDE?", .size = {880, 830}, .closeName = "infoPanelCerrar"});
+        addDialog(*piggybankPanel, {.title = "WHAT'S INSIDE?", .size = {880, 740}, .closeName = "infoPanelCerrar"});
     infoPanel = &dialog.root;
     infoPanelCerrar = dialog.close;
-    Widget& pictures = dialog.content.add(Place::topStrip(50, 300));
+    Widget& pictures = dialog.content.add(Place::topStrip(80, 300));
     addRays(pictures, Place::centre(0, 0, 620, 620));
     infoPanelPrize = &pictures.add<Image>(Place::centre(0, 0, 290, 290), Picture());
     infoPanelCard = &pictures.add<Image>(Place::centre(200, 40, 180, 180), art::icons::cards);
     addSparkles(pictures, Place::centre(0, 0, 520, 300), 3);
     playOnShow(*infoPanelPrize, springIn(*infoPanelPrize, 0.5f));
     playOnShow(*infoPanelCard, springIn(*infoPanelCard, 0.6f));
-    infoPanelText = &dialog.content.add<Label>(Place::fill(0, 360, 0, 0), "", type::message);
+    infoPanelText = &dialog.content.add<Label>(Place::fill(0, 250, 0, 10), "", type::message);
 }
 
 void CanvasPiggybankController::SetCantidadMartillo(int color, int owned) const {

@@ -32,12 +32,13 @@ WonMessage addPayout(Widget& parent, std::initializer_list<Picture> icons) {
     const auto [root, body] = addFleeting(parent, Place::centre(0, 0, 760, 0));
     const float height = 150 + 170 * float(icons.size());
     addRays(body, Place::centre(0, 0, 1200, 1200));
-    Image& panel = addPanel(body, Place::centre(0, 0, 640, height));
+    Widget& card = body.add(Place::centre(0, 0, 640, height));
+    Widget& inside = addPanel(card, Place::fill()).content;
     WonMessage message;
     message.root = &root;
-    message.youGot = &addRibbon(panel, Place::top(0, -20, 720, 180), "BONUS!").root;
-    for (float y = 185; const Picture icon : icons) {
-        message.textos.push_back(&panel.add<Amount>(Place::top(0, y, 520, 140), icon, "", type::prize).label);
+    message.youGot = &addRibbon(card, Place::top(0, -20, 720, 180), "BONUS!").root;
+    for (float y = 165; const Picture icon : icons) {
+        message.textos.push_back(&inside.add<Amount>(Place::top(0, y, 520, 140), icon, "", type::prize).label);
         y += 170;
     }
     root.animation.add("paid", springInAndOut(body, paidSeconds));

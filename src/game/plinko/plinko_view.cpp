@@ -30,6 +30,7 @@ constexpr float mouthSeconds = 0.9f; ///< For the chevrons at the top to run dow
 constexpr Vec3 shadowOffset{0.05f, -0.08f, 0.004f};
 constexpr std::string_view glintClip = "glint";
 constexpr float glintSeconds = 0.4f;
+constexpr float pinHeadZ = 0.08f; ///< How far a pin's head stands out of the board.
 
 Color prizeColor(int bucket) {
     return bucketPaysTips(bucket) ? palette::blue : palette::gold;
@@ -111,7 +112,7 @@ PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(s
 
 void PlinkoView::showLed(int pin, bool lit) {
     Node& led = *lucesLed_[pin];
-    led.material = lit ? materials::neon(palette::bulb) : Material{.color = rgb(0x6A58B8)};
+    led.material = lit ? materials::neon(palette::bulb) : Material{.color = rgb(0xA898E0)};
     led.children().front()->active = lit;
 }
 
@@ -166,10 +167,11 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
     for (int bucket = 1; bucket < bucketCount; ++bucket)
         brass.add(roundedBox({2 * pinRadius, dividerTop + 2 * pinRadius, 0.2f}, pinRadius)
                       .move({bucketLeft(bucket), dividerTop / 2 + pinRadius, 0}));
+    // A slim shaft under each pin's lit head.
     for (const Vec3 pin : pinPositions())
-        brass.add(lathe({{0.085f, 0}, {0.06f, 0.03f}}, 10).turn({90, 0, 0}).move({pin.x, pin.y, boardZ}));
+        brass.add(cylinder(0.024f, pinHeadZ, 6).turn({90, 0, 0}).move({pin.x, pin.y, boardZ + pinHeadZ / 2}));
 
-    addStand(outer.x, bottom, brass);
+    addStand(outer.x, bottom, brass, lamps);
 
     const SharedMesh board = share(quad(inner));
     scene.root.add(board, materials::unlit(art::plinko::board), Vec3(0, height / 2, boardZ));
@@ -186,21 +188,20 @@ void PlinkoView::addCabinet(const Lamps& lamps) {
                    pointsAlong({{-sideX, -0.3f, z}, {-sideX, top, z}, {sideX, top, z}, {sideX, -0.3f, z}}, 45), 0.06f);
 }
 
-void PlinkoView::addStand(float width, float top, Mesh& brass) {
+void PlinkoView::addStand(float width, float top, Mesh& brass, const Lamps& lamps) {
     // It runs down out of sight, so that the board stands on something at every shape of screen.
     constexpr float foot = -9;
     constexpr float front = bezelFront - 0.1f;
     constexpr float depth = 0.7f;
     const float body = width - 0.36f;
-    const Mesh stand = roundedBox({body, top - foot, depth}, 0.1f)
-                           .move({0, (top + foot) / 2, front - depth / 2})
-                           .shade({0, top, 0}, white, {0, top - 4.5f, 0}, rgb(0x4A2050));
+    Mesh stand = roundedBox({body, top - foot, depth}, 0.1f)
+                     .move({0, (top + foot) / 2, front - depth / 2})
+                     .shade({0, top, 0}, white, {0, top - 4.5f, 0}, rgb(0x4A2050));
     const float panelTop = top - 0.35f;
     const float panelX = body / 2 - 0.3f;
     Mesh panel = quad({-panelX, panelTop, front + 0.005f}, {panelX, panelTop, front + 0.005f},
                       {panelX, foot, front + 0.005f}, {-panelX, foot, front + 0.005f})
                      .shade({0, panelTop, 0}, rgb(0x5A2A8A), {0, top - 4, 0}, rgb(0x1E1040));
-    scene.root.add(share(stand), materials::lacquer);
     scene.root.add(share(panel), materials::painted);
 
     for (const float x : {-panelX, panelX})
@@ -208,6 +209,17 @@ void PlinkoView::addStand(float width, float top, Mesh& brass) {
     brass.add(tube({{-panelX, panelTop, front + 0.02f}, {panelX, panelTop, front + 0.02f}}, 0.035f, 6));
     for (const float x : {-body / 2, body / 2})
         brass.add(tube({{x, foot, front}, {x, top, front}}, 0.045f, 6));
+
+    // A row of bulbs over a coin slot, just under the board, which a screen taller than 9:16 shows in full.
+    const float slotY = panelTop - 0.42f;
+    const std::vector<Vec2> slot = roundedRectangle({1.4f, 0.26f}, 0.12f);
+    brass.add(tube(atDepth(slot, front + 0.04f), 0.035f, 6, true).move({0, slotY, 0}));
+    stand.add(extrusion(slot, 0.04f).tint(rgb(0x180C28)).move({0, slotY, front + 0.02f}));
+    scene.root.add(share(stand), materials::lacquer);
+    lamps.addBulbs(
+        scene.root,
+        pointsAlong({{-panelX + 0.25f, slotY + 0.3f, front + 0.08f}, {panelX - 0.25f, slotY + 0.3f, front + 0.08f}}, 7),
+        0.055f);
 }
 
 void PlinkoView::addMouth() {
@@ -230,7 +242,10 @@ void PlinkoView::addMouth() {
 }
 
 void PlinkoView::addPins(const Lamps& lamps) {
-    const SharedMesh led = share(lathe({{0.06f, 0}, {0.05f, 0.1f}, {0, 0.13f}}, 10).turn({90, 0, 0}));
+    const SharedMesh led =
+        share(lathe({{0.04f, -0.01f}, {0.066f, 0.01f}, {0.06f, 0.035f}, {0.034f, 0.055f}, {0, 0.06f}}, 10)
+                  .turn({90, 0, 0})
+                  .move({0, 0, pinHeadZ}));
     for (const Vec3 pin : pinPositions()) {
         addShadow(scene.root, square_, pin, 0.5f, 0.9f);
         Node& light = scene.root.add(led, Material{}, Vec3(pin.x, pin.y, boardZ));

@@ -41,7 +41,7 @@ private:
     };
 
     void addCabinet(const Lamps& lamps);
-    void addStand(float width, float top, Mesh& brass);
+    void addStand(float width, float top, Mesh& brass, const Lamps& lamps);
     void addMouth();
     void addPins(const Lamps& lamps);
     void addBuckets(const Lamps& lamps);

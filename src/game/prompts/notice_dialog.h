@@ -6,7 +6,8 @@
 
 namespace brinkfall {
 
-/// Adds a dialog that shows, one at a time, the notices that `next` hands it.
-void addNoticeDialog(std::string buttonName, std::function<std::optional<Notice>()> next);
+/// Adds a dialog that shows, one at a time, the notices that `next` hands it, under `icon`. The table stands still
+/// while one shows.
+void addNoticeDialog(std::string buttonName, Picture icon, std::function<std::optional<Notice>()> next);
 
 } // namespace brinkfall

@@ -1,5 +1,6 @@
 #include "game/prompts/save_notice.h"
 
+#include "art/icons.h"
 #include "game/prompts/notice_dialog.h"
 #include "game/state/services.h"
 #include "platform/preferences.h"
@@ -7,9 +8,9 @@
 namespace brinkfall {
 
 SaveNotice::SaveNotice() {
-    addNoticeDialog("saveNoticeButton", []() -> std::optional<Notice> {
+    addNoticeDialog("saveNoticeButton", art::icons::info, []() -> std::optional<Notice> {
         if (auto text = prefs().takeNotice())
-            return Notice{"YOUR SAVE", std::move(*text)};
+            return Notice{"ABOUT YOUR SAVE", std::move(*text)};
         return std::nullopt;
     });
 }

@@ -126,12 +126,13 @@ void QuestionView::buildStage() {
 
 void QuestionView::buildBoard() {
     questionPanelMedio = &root->add();
-    Image& board = addPanel(*questionPanelMedio, boardPlace());
+    Widget& board = questionPanelMedio->add(boardPlace());
     board.animation.add("wrong", shake(board, 26));
+    Widget& inside = addPanel(board, Place::fill()).content;
     addBulbRow(board, Place::top(0, 10, 840, 0), 13);
     addBulbRow(board, Place::bottom(0, -20, 840, 0), 13);
     questionPanelTopDesacierto = &board;
-    questionPanelPregunta = &board.add<Label>(Place::fill(56, 104, 56, 64), "", type::message.sized(64));
+    questionPanelPregunta = &inside.add<Label>(Place::fill(36, 84, 36, 32), "", type::message.sized(64));
 
     emblem_ = &questionPanelMedio->add<Image>(emblemPlace(), art::specials::big_question);
     addSparkles(*emblem_, Place::fill(-40), 4);

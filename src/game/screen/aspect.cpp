@@ -19,6 +19,9 @@ struct Lenses {
 
 /// By `CameraRole`.
 constexpr std::array<Lenses, 4> lensesByRole{{{51, 50, 49}, {53, 48, 44}, {49, 48, 47}, {72, 67, 63}}};
+/// By `CameraRole`: how much larger a screen taller than 9:16 may show the scene, which is as far as its width allows.
+/// The plinko board is narrower than the screen, and would otherwise stand in a band of sky over a long bare stand.
+constexpr std::array<float, 4> closestOnTall{1, 1, 1.2f, 1};
 
 float ratioOf(Vec2 size) {
     return size.y / size.x;
@@ -35,7 +38,9 @@ float lensChange(CameraRole role, float ratio) {
     // A camera already shows more above and below the design frame on a taller screen, so the taller lens would only
     // shrink the picture there.
     const float designRatio = ratioOf(Canvas::designSize);
-    return lensFor(role, std::min(ratio, designRatio)) / lensFor(role, designRatio);
+    if (ratio > designRatio)
+        return 1 / std::min(ratio / designRatio, closestOnTall[size_t(role)]);
+    return lensFor(role, ratio) / lensFor(role, designRatio);
 }
 
 void DetectaAspecto(Camera& camera, CameraRole tipo) {

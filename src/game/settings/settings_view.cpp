@@ -85,6 +85,8 @@ void CanvasSettings::buildSettings() {
     resetTutorial = addButton("resetTutorial", "Tutorial", Hue::Purple, art::icons::hand);
     resetGameButton_ = addButton("resetGameButton", "Start over", Hue::Purple, art::icons::reset);
 
+    // As tall as all of them need until the panel opens and leaves out those that do not apply.
+    layOutSettingsButtons();
     buildResetTutorialPanel();
     buildResetGamePanel();
     // A question of the settings takes their place, rather than stacking its ribbon on theirs.

@@ -79,7 +79,7 @@ PackCell addPackCell(Widget& section, size_t index, std::string name, Picture pi
     Button& button = section.add<Button>(Place::top(x, y, 322, height), std::move(name));
     addCell(button, Place::fill(), look);
     button.add<Image>(Place::top(0, 140, 310, 270), art::kit::rays, withAlpha(palette::bulb, 0.22f));
-    Image& pile = button.add<Image>(Place::top(0, 120, 270, 270), picture);
+    Image& pile = button.add<Image>(Place::top(0, 140, 250, 250), picture);
     if (look == CellLook::Highlighted)
         addSparkles(pile, Place::fill(10, 45, 10, 45), 4);
     Label& amount = button.add<Label>(Place::top(0, 240, 290, 66), "", type::number);

@@ -22,7 +22,8 @@ DealBooster addDealBooster(Button& banner, float x) {
 DealRow addDeal(Widget& shelves, size_t index, std::string title, Hue hue, Picture picture) {
     const Banner banner = addBanner(shelves, indexedName("deals", index), std::move(title), hue, picture,
                                     Place::topRight(-170, 250, 256, 100));
-    Image& seal = banner.button->add<Image>(Place::topLeft(52, 46, 140, 140), art::shop::seal);
+    // Within the banner's corner, so that as it sways it keeps off the banner above.
+    Image& seal = banner.button->add<Image>(Place::topLeft(66, 66, 124, 124), art::shop::seal);
     seal.add<Label>(Place::fill(20), "DEAL", type::button.sized(36)).rotation = -14;
     playOnShow(seal, sway(seal));
 
@@ -41,8 +42,9 @@ Widget& addPacks(Widget& shelves, std::array<PackCell, 6>& cells, std::string_vi
     for (size_t i = 0; i < cells.size(); ++i)
         cells[i] = addPackCell(section, i, indexedName(field, i), piles[i],
                                i == bestValueRow ? CellLook::Highlighted : CellLook::Normal);
-    addTag(*cells[popularRow].button, Place::top(0, 0, 200, 52), "POPULAR");
-    addTag(*cells[bestValueRow].button, Place::top(0, 0, 240, 52), "BEST VALUE");
+    // On the cell's top edge, clear of the cell above and of the pile below.
+    addTag(*cells[popularRow].button, Place::top(0, 10, 200, 50), "POPULAR");
+    addTag(*cells[bestValueRow].button, Place::top(0, 10, 240, 50), "BEST VALUE");
     return section;
 }
 

@@ -20,7 +20,7 @@ enum class OwedKind {
     Tips,      ///< Tips on their way to the bank.
     Card,      ///< Cards to draw: `what` is the `CardEvent` they are won for.
     SideGame,  ///< What is left of a side game: `what` is a `SideGame`, `amount` its balls or tries.
-    Booster,   ///< What is left of a lasting booster: `what` is its `BoosterKind`, `amount` its milliseconds.
+    Booster,   ///< What is left of a lasting booster: `what` is its `BoosterKind`, `amount` its ms or strokes.
     RewardSet, ///< One reward of a drawn set: `what` is a `SpecialCounterKind`, `detail` the set's level index.
 };
 inline constexpr int owedKindCount = 7;

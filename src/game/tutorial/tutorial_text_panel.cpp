@@ -15,8 +15,9 @@ constexpr float exitSeconds = 0.233f;
 void TutorialTextPanel::build(Place place, std::string buttonName) {
     root_ = &layer(Layer::Tutorial).add(place);
     root_->active = false;
-    addPanel(*root_, Place::fill());
-    text_ = &root_->add<Label>(Place::fill(50, 40, 50, 90), "", type::message.sized(56));
+    // The button rides on the frame's foot; the words keep inside it.
+    text_ =
+        &addPanel(*root_, Place::fill()).content.add<Label>(Place::fill(30, 20, 30, 58), "", type::message.sized(56));
     ok_ = &addTextButton(*root_, Place::bottom(0, -6, 320, 124), std::move(buttonName), "OK").button;
     playOnShow(*ok_, springIn(*ok_, 0.25f));
 

@@ -114,18 +114,20 @@ void TutorialView::buildDashedLine() {
 }
 
 void TutorialView::buildMessage() {
-    Image& panel = addPanel(*objectoTutorial2D, Place::centre(0, 0, messageSize.x, messageSize.y));
+    // The host leans out of the frame and the button rides on its foot; the words keep inside it.
+    Widget& panel = objectoTutorial2D->add(Place::centre(0, 0, messageSize.x, messageSize.y));
     objeto_mensajes_tutorial = &panel;
+    Widget& inside = addPanel(panel, Place::fill()).content;
     addGlow(panel, Place::left(150, -20, 420, 420), withAlpha(palette::pink, 0.45f));
     Image& host = panel.add<Image>(Place::left(140, -36, 350, 350), art::tutorial::host);
     playOnShow(host, sway(host, 3, 2.4f));
-    text_ = &panel.add<Label>(Place::fill(320, 34, 44, 84), "", type::message.sized(54));
+    text_ = &inside.add<Label>(Place::fill(300, 14, 24, 52), "", type::message.sized(54));
 
     const TextButton button = addTextButton(panel, Place::bottomRight(-190, -8, 300, 120), "tutorialButton", "");
     messageButton = &button.button;
     buttonCaption_ = &button.label;
     for (size_t page = 0; page < pageDots_.size(); ++page)
-        pageDots_[page] = &panel.add<Image>(Place::bottom(40.f * float(page) - 20, -58, 22, 22), art::kit::disc);
+        pageDots_[page] = &inside.add<Image>(Place::bottom(40.f * float(page) - 20, -26, 22, 22), art::kit::disc);
 
     Animation& clips = panel.animation;
     const Clip pageTurn = pop(panel, 1.05f).track(panel.alpha, {{0, 1}});

@@ -86,16 +86,17 @@ void CanvasWheels::buildSpinnerPanel() {
 
 // A sheet at the foot rather than a dialog, so that the player sees what is on the wheel before paying.
 void CanvasWheels::buildPayToPlayPanel() {
-    Image& sheet = addPanel(layer(Layer::SideGames), Place::bottom(0, -205, 1000, 350));
-    sheet.active = false;
-    playOnShow(sheet, Clip(0.45f).track(sheet.offset.y, {{0, 420}, {0.45f, 0, Ease::OutBack}}));
-    sheet.add<Label>(Place::top(0, 92, 900, 90), "Spin for a big prize?", type::title);
-    const TextButton ok = addPriceButton(sheet, Place::bottom(190, -122, 500, 140), "proSpinnerPayToPlayButtonOK",
+    const Panel sheet = addPanel(layer(Layer::SideGames), Place::bottom(0, -205, 1000, 350));
+    sheet.frame.active = false;
+    playOnShow(sheet.frame, Clip(0.45f).track(sheet.frame.offset.y, {{0, 420}, {0.45f, 0, Ease::OutBack}}));
+    Widget& inside = sheet.content;
+    inside.add<Label>(Place::top(0, 72, 900, 90), "Spin for a big prize?", type::title);
+    const TextButton ok = addPriceButton(inside, Place::bottom(190, -90, 500, 140), "proSpinnerPayToPlayButtonOK",
                                          art::icons::tip, _Prospinner._PAY_PRO_SPINNER_COST);
-    const TextButton cancel = addTextButton(sheet, Place::bottom(-265, -122, 350, 124),
+    const TextButton cancel = addTextButton(inside, Place::bottom(-265, -90, 350, 124),
                                             "proSpinnerPayToPlayButtonCancel", "Not now", Hue::Purple);
 
-    proSpinnerPayToPlayPanel = &sheet;
+    proSpinnerPayToPlayPanel = &sheet.frame;
     proSpinnerCostText = &ok.label;
     proSpinnerPayToPlayButtonOK = &ok.button;
     proSpinnerPayToPlayButtonCancel = &cancel.button;

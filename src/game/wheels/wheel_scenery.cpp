@@ -57,7 +57,7 @@ void addStand(Node& parent, const WheelLook& look, const Lamps& lamps) {
     lamps.addBulbs(parent, pointsAlong({{-1.15f, floorY + 0.2f, 0.45f}, {1.15f, floorY + 0.2f, 0.45f}}, 7), 0.06f);
 }
 
-/// Stacks of Counters on the planks at each side.
+/// Stacks of Counters on the planks at each side; the front ones fill the foreground of a screen taller than 9:16.
 void addTakings(Node& parent) {
     struct Stack {
         Vec2 at;
@@ -66,11 +66,38 @@ void addTakings(Node& parent) {
     constexpr float thickness = 0.1f;
     const SharedMesh coin = share(lathe({{0.27f, 0}, {0.31f, 0.03f}, {0.31f, 0.075f}, {0.27f, 0.1f}, {0, 0.1f}}, 14)
                                       .shade({0, 0, 0}, rgb(0x905020), {0, 0.06f, 0}, white));
-    for (const Stack stack :
-         {Stack{{-2.25f, -0.6f}, 7}, {{-1.85f, 0.2f}, 4}, {{-2.45f, 0.7f}, 2}, {{2.2f, -0.5f}, 5}, {{1.9f, 0.45f}, 2}})
+    for (const Stack stack : {Stack{{-2.25f, -0.6f}, 7},
+                              {{-1.85f, 0.2f}, 4},
+                              {{-2.45f, 0.7f}, 2},
+                              {{2.2f, -0.5f}, 5},
+                              {{1.9f, 0.45f}, 2},
+                              {{-1.65f, 5.5f}, 6},
+                              {{-1.3f, 6.2f}, 2},
+                              {{1.65f, 5.7f}, 8},
+                              {{1.35f, 6.4f}, 1}})
         for (int i = 0; i < stack.coins; ++i)
             parent.add(coin, Material{.color = palette::gold, .finish = Finish::Metal},
                        Vec3(stack.at.x + 0.03f * std::sin(2.4f * float(i)), floorY + thickness * float(i), stack.at.y));
+}
+
+/// Swags of bulbs hung high behind the wheel, where a screen taller than 9:16 shows sky between the title and the
+/// wheel.
+void addGarland(Node& parent, const Lamps& lamps) {
+    constexpr float z = -1.6f;
+    constexpr float top = 4.05f;
+    constexpr float sag = 0.35f;
+    std::vector<Vec3> wire;
+    for (const float x : {-3.6f, -1.2f, 1.2f, 3.6f}) {
+        if (!wire.empty())
+            wire.push_back({(wire.back().x + x) / 2, top - sag, z});
+        wire.push_back({x, top, z});
+    }
+    const std::vector<Vec3> path = pointsAlong(wire, 25);
+    parent.add(share(tube(path, 0.02f, 5)), materials::ink);
+    std::vector<Vec3> bulbs;
+    for (size_t i = 1; i < path.size(); i += 2)
+        bulbs.push_back(path[i] + Vec3(0, -0.1f, 0.06f));
+    lamps.addBulbs(parent, bulbs, 0.07f);
 }
 
 void addAura(Node& parent, Color color) {
@@ -180,6 +207,7 @@ WheelBody addWheelBody(Node& parent, const WheelLook& look) {
     addAura(root, look.aura);
     addStand(root, look, lamps);
     addTakings(root);
+    addGarland(root, lamps);
 
     // A slow sway lets the light travel over the brass.
     constexpr float swaySeconds = 7;

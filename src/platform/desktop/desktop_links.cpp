@@ -59,11 +59,12 @@ void DesktopLinks::share(const Invitation& invitation) {
     const std::string file = fmt::format("{}/{}", options_.cacheFolder, invitation.fileName);
     const bool saved = savePicture(invitation.picture, file);
     const bool copied = !options_.headless && SDL_SetClipboardText(std::string(invitation.text).c_str()) == 0;
-    notices_.push_back(
-        {std::string(invitation.title), fmt::format("{}\nThe picture {} {}",
-                                                    copied ? "Your invitation is on the clipboard, ready to paste."
-                                                           : "The invitation could not be copied.",
-                                                    saved ? "is saved as" : "could not be saved as", file)});
+    notices_.push_back({std::string(invitation.title),
+                        fmt::format("{} {}",
+                                    copied ? "Your invitation is on the clipboard, ready to paste."
+                                           : "The invitation could not be copied.",
+                                    saved ? "Its picture is saved here:" : "Its picture could not be saved here:"),
+                        file});
 }
 
 std::optional<Notice> DesktopLinks::takeNotice() {
@@ -84,10 +85,12 @@ std::optional<Notice> DesktopLinks::takeNotice() {
 void DesktopLinks::reportUnopened(const std::string& address) {
     constexpr std::string_view mail = "mailto:";
     if (address.starts_with(mail))
-        notices_.push_back({"NO MAIL", "No mail program could be opened. You can write to\n" +
-                                           address.substr(mail.size(), address.find('?') - mail.size())});
+        notices_.push_back({"CAN'T OPEN MAIL", "No mail program could be opened. Write to us at this address instead:",
+                            address.substr(mail.size(), address.find('?') - mail.size())});
     else
-        notices_.push_back({"NO BROWSER", "No browser could be opened. You can find the page at\n" + address});
+        notices_.push_back(
+            {"CAN'T OPEN THE PAGE",
+             "No web browser could be opened. To read the page, copy this address into a browser:", address});
 }
 
 } // namespace brinkfall

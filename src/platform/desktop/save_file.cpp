@@ -18,13 +18,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto restoredNotice = "Your save was damaged, so the last good copy was loaded. The damaged file was kept.";
+constexpr auto restoredNotice = "Your save was damaged, so the last good copy was loaded.\nThe damaged file was kept.";
 constexpr auto missingNotice = "Your save could not be found, so the last good copy was loaded.";
-constexpr auto olderNotice = "Your save could only be read in part, so an older state of your game was loaded. "
+constexpr auto olderNotice = "Your save could only be read in part, so an older state of your game was loaded.\n"
                              "Nothing is saved over the newer one until the game starts again.";
-constexpr auto newGameNotice = "Your save was damaged and there was no good copy, so a new game was started. "
+constexpr auto newGameNotice = "Your save was damaged and there was no good copy, so a new game was started.\n"
                                "The damaged file was kept.";
-constexpr auto lostNotice = "Your save could not be found and its copy was damaged, so a new game was started. "
+constexpr auto lostNotice = "Your save could not be found and its copy was damaged, so a new game was started.\n"
                             "The damaged copy was kept.";
 
 /// Waits until the file, or a folder's list of names, is on the disk itself.

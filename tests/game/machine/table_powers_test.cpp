@@ -1,4 +1,6 @@
 #include "game/charms/charms.h"
+#include "game/state/owed.h"
+#include "game/state/tuning.h"
 #include "support/table_rig.h"
 
 namespace brinkfall {
@@ -36,6 +38,36 @@ TEST_F(TablePowers, WallsRiseCountDownAndAreLengthenedByASecondBooster) {
     run(3);
     EXPECT_FALSE(machine().b_MurosActivados);
     EXPECT_LT(wallTop(), table::gutter.max.y);
+}
+
+TEST_F(TablePowers, ALastingBoosterIsOwedAsWhatIsLeftOfItsRunUntilTheRunEnds) {
+    const auto owedOf = [](BoosterKind kind) {
+        std::vector<int> left;
+        for (const Owed* run : _Owed.of(OwedKind::Booster))
+            if (run->what == indexOf(kind))
+                left.push_back(run->amount);
+        return left;
+    };
+    machine().AparecerWall();
+    run(5.5f);
+    machine().AparecerWall();
+    EXPECT_EQ(machine().tiempoMurosLeft, 2 * 15 - 6);
+    EXPECT_THAT(owedOf(BoosterKind::Walls), testing::ElementsAre(machine().tiempoMurosLeft * 1000));
+    run(2);
+    EXPECT_THAT(owedOf(BoosterKind::Walls), testing::ElementsAre(machine().tiempoMurosLeft * 1000));
+
+    machine().AparecerLongPusher();
+    machine().AparecerLongPusher();
+    EXPECT_THAT(owedOf(BoosterKind::Bulldozer), testing::ElementsAre(2 * _Dozer._PUSHER_DOZER_MAX_TIMES));
+    machine().AparecerBouncer();
+    EXPECT_THAT(owedOf(BoosterKind::Walls), testing::IsEmpty()) << "the bouncer ends the walls' run";
+    EXPECT_THAT(owedOf(BoosterKind::Bouncer), testing::ElementsAre(15'000));
+    run(20);
+    EXPECT_THAT(owedOf(BoosterKind::Bulldozer), testing::ElementsAre(machine().pusher.strokesLeft()));
+    EXPECT_LT(machine().pusher.strokesLeft(), 2 * _Dozer._PUSHER_DOZER_MAX_TIMES);
+    run(40);
+    EXPECT_FALSE(machine().b_DozerActivado);
+    EXPECT_THAT(_Owed.records(), testing::IsEmpty());
 }
 
 TEST_F(TablePowers, TheBouncerTurnsRisingWallsRoundWhereTheyAre) {

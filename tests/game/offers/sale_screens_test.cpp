@@ -2,6 +2,7 @@
 #include "game/machine/machine_script.h"
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
+#include "game/state/owed.h"
 #include "game/state/tuning.h"
 #include "support/shop_journey.h"
 
@@ -92,7 +93,10 @@ TEST_F(Offers, ASaleKeepsItsWallsAndCharmForAPlayerWhoLeavesBeforeTheyArrive) {
     EXPECT_TRUE(machine().b_MurosActivados);
     EXPECT_TRUE(rareCharms());
     quit();
-    EXPECT_EQ(saved("owedJournal"), std::nullopt);
+    // Only what is left of the walls' run, for the next start.
+    EXPECT_EQ(saved("owedJournal"),
+              StoredValue(fmt::format("{},{},0,{}", indexOf(OwedKind::Booster), indexOf(BoosterKind::Walls),
+                                      int(_Wall._WALL_BOOST_TIME - 3) * 1000)));
 }
 
 } // namespace

@@ -23,6 +23,15 @@ TEST(ScreenFitting, OnlyAWiderScreenChangesTheLens) {
     EXPECT_FLOAT_EQ(lensChange(CameraRole::challengerComplete, 1.5f), 1);
 }
 
+TEST(ScreenFitting, TheNarrowPlinkoBoardComesCloserOnATallScreenAsFarAsItsWidthAllows) {
+    EXPECT_FLOAT_EQ(lensChange(CameraRole::plinko, 1920.f / 1080), 1);
+    // 9:18 is an eighth taller than 9:16, and the board grows by as much.
+    EXPECT_FLOAT_EQ(lensChange(CameraRole::plinko, 2.f), 16.f / 18);
+    const float nineByTwentyOne = lensChange(CameraRole::plinko, 21.f / 9);
+    EXPECT_GT(nineByTwentyOne, 16.f / 21);
+    EXPECT_FLOAT_EQ(lensChange(CameraRole::plinko, 24.f / 9), nineByTwentyOne);
+}
+
 TEST(ScreenFitting, TheExtraMoveGrowsWithTheNotchUpToItsCap) {
     const auto extra = [](DynamicNotch rule, float top) {
         return rule.GetDynamicNotchExtraDownPx({.screenHeight = 2400, .top = top});

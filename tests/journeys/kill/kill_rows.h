@@ -23,6 +23,8 @@ struct Books {
     int charms = 0;
     /// Records of the owed journal.
     int owed = 0;
+    /// The shake bar's charge.
+    float shake = 0;
 
     int piecesOf(PieceKind kind) const { return pieces[size_t(indexOf(kind))]; }
     int boostersOf(BoosterKind kind) const { return boosters[size_t(indexOf(kind))]; }
@@ -61,6 +63,9 @@ struct Row {
     std::vector<double> moments;
     /// Called each frame of a restart: plays out what it brings back before it is paid, such as a window to leave.
     std::function<void(Game&)> resume;
+    /// Called once in the first restart, as soon as the machine runs: fails the test unless what the action left
+    /// running, `moment` seconds in, runs again.
+    std::function<void(const Books& before, double moment, Game&)> runsAgain;
     /// After two restarts, with what they owed paid: fails the test unless the books hold the state before, or the
     /// cost with the whole effect, once.
     std::function<void(const Books& before, const Books& after, Game&)> judge;

@@ -2,6 +2,7 @@
 #include "game/cards/cards.h"
 #include "game/charms/charms.h"
 #include "game/machine/coin_script.h"
+#include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/state/bank.h"
@@ -37,6 +38,7 @@ Books read() {
         for (const int count : family.color)
             books.charms += count;
     books.owed = int(_Owed.records().size());
+    books.shake = machine().actualCountShake;
     return books;
 }
 
@@ -66,9 +68,11 @@ protected:
             configure(row.config);
     }
 
-    /// Starts, plays out what the row resumes, and lets whatever the last run owed be paid.
-    void restart(const Row& row) {
+    /// Starts, plays out what the row resumes, and lets whatever the last run owed be paid. `runs` is called once
+    /// the machine runs.
+    void restart(const Row& row, const std::function<void()>& runs = {}) {
         boot();
+        bool hasRun = !runs;
         waitUntil(
             [&] {
                 // Enough Tips bring up the pro spinner at the start.
@@ -76,6 +80,10 @@ protected:
                     player().click("proSpinnerPayToPlayButtonCancel");
                 else if (row.resume && state().started)
                     row.resume(*this);
+                if (!hasRun && state().started && state().free) {
+                    hasRun = true;
+                    runs();
+                }
                 return state().started && state().free && _Owed.records().empty();
             },
             60);
@@ -93,7 +101,10 @@ TEST_P(Kills, LeaveTheStateBeforeOrTheCostWithTheWholeEffectOnce) {
         row->act(*this);
         wait(moment);
         killed ? kill() : quit();
-        restart(*row);
+        restart(*row, [&] {
+            if (row->runsAgain)
+                row->runsAgain(before, moment, *this);
+        });
         quit();
         restart(*row);
         row->judge(before, read(), *this);
