@@ -181,7 +181,8 @@ TEST_F(Claw, ALitCharmLeftUnpaidByACloseOrAKillDropsAtTheNextStartOnce) {
          {Moment{"a close in the claw game", false, false}, Moment{"a kill in the claw game", false, true},
           Moment{"a kill as the charm drops", true, true}}) {
         SCOPED_TRACE(moment.name);
-        startWith(playedBefore, 1);
+        // The last moment's try locked the claw; this lock has run out.
+        startWith({{"garraGamePrimeraVez", 1}, {"_TIEMPO_QUE_QUEDA_TIMER_GARRA", 0.0}}, 1);
         for (CharmLevel& family : _Charm.actualCharmsLevel)
             family.color.fill(1);
         openAndSettle();

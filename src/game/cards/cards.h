@@ -87,8 +87,6 @@ struct CardCollection {
     int _CARD_EVENT_TROFEO = 1;
     int _CARD_EVENT_PIGGY = 1;
     int _UNLOCK_CARD_SYSTEM = 3; ///< The level index from which cards are won.
-    // Prizes gathered by an open panel, awarded when it closes.
-    int sumaEventosPiggybank = 0;
 
     std::array<CategoriaCarta, cardCategoryCount> categorias;
     CardList sportList, landmarksList, scienceList, animalsList, artList;

@@ -72,6 +72,7 @@ void GarraSystem::ActivarGarra(ButtonEvent event) {
     if (event == ButtonEvent::Down) {
         if (faseGarre == enSpawn) {
             --fichas;
+            tryOpen_ = true;
             showTries();
             startMove(position.z, claw::limiteAr, moverArriba);
         } else if (faseGarre == esperaBoton1) {

@@ -4,6 +4,7 @@
 #include "game/claw/claw_layout.h"
 #include "game/claw/claw_view.h"
 #include "game/machine/machine_script.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 
 namespace brinkfall {
@@ -141,6 +142,7 @@ void GarraSystem::returnHome() {
 }
 
 void GarraSystem::endTry() {
+    settleTry();
     view_->cabinet.boton.show(art::claw::button_back);
     view_->prompt.root.active = false;
     if (!b_terminoSegundaFaseTutorial)
@@ -159,6 +161,15 @@ void GarraSystem::nextTry() {
         jobs().after(offerDelay, [this] { VideoOrBack(); });
     else
         VideoOrBack();
+}
+
+void GarraSystem::settleTry() {
+    if (!std::exchange(tryOpen_, false))
+        return;
+    if (fichas > 0)
+        return _Owed.setAmount(owed_, fichas);
+    _Owed.pay(owed_);
+    machine().BloquearCronometroGarra();
 }
 
 void GarraSystem::resetGarra() {

@@ -34,7 +34,7 @@ GarraSystem::GarraSystem() : view_(std::make_unique<ClawView>()) {
         if (view_->padre.active)
             view_->heap.step(fixedStep);
     });
-    InitTable();
+    InitTable(0);
 }
 
 GarraSystem::~GarraSystem() = default;
@@ -43,15 +43,18 @@ Camera& GarraSystem::camera() {
     return view_->camera;
 }
 
-void GarraSystem::StartGame() {
+void GarraSystem::StartGame(int owed) {
     view_->padre.active = true;
-    InitTable();
+    owed_ = owed;
+    tryOpen_ = false;
+    const Owed* record = _Owed.find(owed);
+    InitTable(record ? record->amount : 0);
 }
 
-void GarraSystem::InitTable() {
+void GarraSystem::InitTable(int tries) {
     toleranciaCorrimiento = _Garra._CLAW_GRAB_TOLERANCE;
     view_->garraGO.snapShut();
-    fichas = _Garra._COINS_CLAW_GAME;
+    fichas = tries;
     showTries();
     resetGarra();
     const bool lessonShowsShuffle = b_terminoSegundaFaseTutorial && Estatica._LAST_3_GARRA_TUTORIAL_ENABLED;
@@ -95,6 +98,7 @@ void GarraSystem::pay(const ClawSlot& slot) {
 
     const int amount = slot.lit ? _Charm.GetCharmByID(slot.charmId).ctv : _Garra._CLAW_SCORE_OFF_COUNTERS;
     play().AddCounters(amount);
+    settleTry();
     // Saved at once: the claw game can last a minute, and nothing else saves while it does.
     play().SaveGame();
     _Firebaseevento.EventoEarn(currency_names::counter, amount,
@@ -120,6 +124,7 @@ void GarraSystem::VideoOrBack() {
                             .price = _Garra._CLAW_PAY_TO_PLAY,
                             .paid =
                                 [this] {
+                                    owed_ = machine().oweClaw();
                                     play().SaveGame();
                                     ReActivateGarraGame();
                                     canvas().OpenGarraInterfaz(false);
@@ -129,7 +134,7 @@ void GarraSystem::VideoOrBack() {
 
 void GarraSystem::ReActivateGarraGame() {
     canvas().animCerrarCortina->animation.play();
-    jobs().after(curtainSeconds, [this] { StartGame(); });
+    jobs().after(curtainSeconds, [this, owed = owed_] { StartGame(owed); });
 }
 
 void GarraSystem::TerminarJuego() {
@@ -139,16 +144,12 @@ void GarraSystem::TerminarJuego() {
 void GarraSystem::CerrarGarraGame() {
     Estatica.b_OtherGameActionActived = true;
     b_isLevelUp = false;
-    _Animation.Cortinas(
-        [this] {
-            view_->padre.active = view_->camera.active = false;
-            machine().BloquearCronometroGarra();
-        },
-        [] {
-            Estatica.b_OtherGameActionActived = false;
-            Estatica.b_OtherGameSpecialCounterActived = false;
-            Estatica.b_pauseGamePorGarraGame = false;
-        });
+    _Animation.Cortinas([this] { view_->padre.active = view_->camera.active = false; },
+                        [] {
+                            Estatica.b_OtherGameActionActived = false;
+                            Estatica.b_OtherGameSpecialCounterActived = false;
+                            Estatica.b_pauseGamePorGarraGame = false;
+                        });
 }
 
 } // namespace brinkfall

@@ -34,12 +34,13 @@ public:
     GarraSystem();
     ~GarraSystem();
 
-    void StartGame();
+    /// Starts the game of an owed record, with the tries that it has left.
+    void StartGame(int owed);
     /// Lays out new prizes.
     void SetRandomTable();
     /// Runs the flow back to the machine...
     void TerminarJuego();
-    /// ...whose first step is this: it takes the scene away behind a curtain and locks the claw.
+    /// ...whose first step is this: it takes the scene away behind a curtain. The last try locked the claw already.
     void CerrarGarraGame();
 
     /// Takes every piece out of play.
@@ -57,7 +58,7 @@ public:
     ClawView& view() { return *view_; }
 
     ClawPhase faseGarre = ClawPhase::none;
-    int fichas = 0;                 ///< Tries left.
+    int fichas = 0;                 ///< Tries left, the one under way not among them.
     int cantidadAgitado = 0;        ///< Shuffles used.
     ClawSlot* atascadoGO = nullptr; ///< The piece that the claw holds.
     /// The charms won, which drop into the machine after the close.
@@ -76,7 +77,7 @@ public:
 
 private:
     // claw_game.cpp
-    void InitTable();
+    void InitTable(int tries);
     void update(float seconds);
     void pay(const ClawSlot& slot);
     /// Out of tries: pay for more, or leave.
@@ -104,6 +105,9 @@ private:
     void returnHome();
     void endTry();
     void nextTry();
+    /// Stores the tries left in the game's record, in the commit that pays the try under way or sees it out; the
+    /// last try locks the claw in that commit.
+    void settleTry();
     void resetGarra();
 
     // claw_lesson.cpp
@@ -113,6 +117,8 @@ private:
     void endLesson();
 
     std::unique_ptr<ClawView> view_;
+    int owed_ = 0;                    ///< The game's record.
+    bool tryOpen_ = false;            ///< A try is under way and not yet settled.
     bool shufflePermitido = true;     ///< The shuffle is armed.
     bool shuffleApretado = false;     ///< Its button is held.
     bool sonidoBotonYaTocado = false; ///< The button has clicked since the drop.

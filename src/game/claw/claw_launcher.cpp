@@ -6,6 +6,7 @@
 #include "game/menus/claw_entry.h"
 #include "game/side_games/launch.h"
 #include "game/state/calendar.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/tuning.h"
@@ -34,6 +35,15 @@ void showReady(bool ready) {
 } // namespace
 
 void MachineClaw::ActivateGarraGame(bool fromLevelUp) {
+    if (!Estatica.b_pauseGamePorGarraGame)
+        openClaw(oweClaw(), fromLevelUp);
+}
+
+int MachineClaw::oweClaw() const {
+    return _Owed.owe({.kind = OwedKind::SideGame, .what = indexOf(SideGame::Claw), .amount = _Garra._COINS_CLAW_GAME});
+}
+
+void MachineClaw::openClaw(int owed, bool fromLevelUp) {
     if (Estatica.b_pauseGamePorGarraGame)
         return;
     GarraSystem& game = *garraSystem;
@@ -48,16 +58,23 @@ void MachineClaw::ActivateGarraGame(bool fromLevelUp) {
                     .music = Music::Claw,
                     .camera = game.camera(),
                     .openFlag = Estatica.b_pauseGamePorGarraGame,
-                    .start = [&game] {
+                    .start = [&game, owed] {
                         canvas().OpenGarraInterfaz(false);
-                        game.StartGame();
+                        game.StartGame(owed);
                     }});
+}
+
+void MachineClaw::resumeClaw() {
+    if (const int owed = leftUnfinished(SideGame::Claw))
+        whenMachineIsFree([this, owed] { openClaw(owed); });
 }
 
 void MachineClaw::BloquearCronometroGarra() {
     CancelCronometroGarra();
     storeNow(lockedAtKey);
     Estatica._TIEMPO_QUE_QUEDA_TIMER_GARRA = fullLockSeconds();
+    // What an earlier lock left, as little as nothing, would stand for this one after a kill.
+    prefs().setFloat(secondsLeftKey, Estatica._TIEMPO_QUE_QUEDA_TIMER_GARRA);
     IniciarCronometroGarra();
     showReady(false);
 }

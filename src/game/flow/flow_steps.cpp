@@ -54,7 +54,6 @@ void endMenuHighlight() {
 
 void closePiggyBanks() {
     _CanvasPiggybank.EnablePanel(false);
-    _CanvasPiggybank.CheckPiggyPremiosCartas();
 }
 
 void openBoosterBank() {

@@ -27,10 +27,6 @@ void ClawEntry::EnableGarraGameTutorial() {
     machine().ActivateGarraGame(true);
 }
 
-void ClawEntry::EnableGarraGamePiggyBank() {
-    machine().ActivateGarraGame(false);
-}
-
 void ClawEntry::HabilitarGarraButton(bool ready) {
     if (ready)
         _CanvasNotificacion.AddNotificacion(Badge::Garra);

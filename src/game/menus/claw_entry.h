@@ -19,9 +19,8 @@ struct CanvasGarraController : TarvoMono {
 struct ClawEntry {
     /// Opens the claw, or offers to while it is locked.
     void EnableGarraGame();
-    // These open it whatever the lock.
+    /// Opens it whatever the lock.
     void EnableGarraGameTutorial();
-    void EnableGarraGamePiggyBank();
     /// Notes whether the claw can be played, and lights or clears its badge.
     void HabilitarGarraButton(bool ready);
 

@@ -9,7 +9,6 @@
 #include "game/hud/presentations.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/badges.h"
-#include "game/menus/claw_entry.h"
 #include "game/menus/main_menu.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/piggy_banks/piggy_prizes.h"
@@ -84,16 +83,16 @@ void cheer(PiggyKind kind) {
         _Animation.ConfettiAnimation(1);
 }
 
-void finishBreaking(PiggyKind kind) {
+void finishBreaking(PiggyKind kind, int sideGame) {
     _CanvasMainmenu.EnableMainMenu(true);
     _CanvasPiggybank.EnablePanel(true);
     view().piggyBankObject->active = false;
     if (kind == PiggyKind::DropZone) {
         _Flow.Flow(_Flow.piggybank_mainmenu);
-        machine().ActivateMiniGame();
+        machine().openPlinko(sideGame);
     } else if (kind == PiggyKind::Lucky) {
         _Flow.Flow(_Flow.piggybank_mainmenu);
-        _CanvasGarra.EnableGarraGamePiggyBank();
+        machine().openClaw(sideGame);
     }
     const Piggy& piggy = piggies[indexOf(kind)];
     _Firebaseevento.EventoOpenPiggyBank(piggy.eventName, piggy.eventReward);
@@ -181,7 +180,7 @@ void PiggyBankPanel::OpenPremio(PiggyKind kind) {
     csc->startBreaking(kind);
     jobs().timeline({{CanvasPiggybankController::breaksAt, [prize] { view().reveal(prize); }},
                      {CanvasPiggybankController::cheersAt, [kind] { cheer(kind); }},
-                     {piggies[indexOf(kind)].seconds, [kind] { finishBreaking(kind); }}});
+                     {piggies[indexOf(kind)].seconds, [kind, prize] { finishBreaking(kind, prize.sideGame); }}});
 }
 
 void PiggyBankPanel::CobrarPremio(PiggyKind kind) {
@@ -189,11 +188,6 @@ void PiggyBankPanel::CobrarPremio(PiggyKind kind) {
         _Martillos.coloresMartillosDinamico[color] -= _Martillos.martillosMatrix[indexOf(kind)][color];
     _Martillos.SaveMartillos();
     CheckPremioDisponible();
-}
-
-void PiggyBankPanel::CheckPiggyPremiosCartas() {
-    if (const int draws = std::exchange(_Cartas.sumaEventosPiggybank, 0); draws > 0)
-        _Cartas.GanarCartas(CardEvent::PIGGY, draws);
 }
 
 void PiggyBankPanel::CheckPremioDisponible() {

@@ -87,8 +87,6 @@ struct PiggyBankPanel {
     void OpenPremio(PiggyKind kind);
     /// Takes its price.
     void CobrarPremio(PiggyKind kind);
-    /// Awards the cards that were won during the visit.
-    void CheckPiggyPremiosCartas();
     /// Sets the badge of each piggy bank by whether the player can open it.
     void CheckPremioDisponible();
 

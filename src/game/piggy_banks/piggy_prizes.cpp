@@ -63,8 +63,13 @@ MainPrize grantMainPrize(PiggyKind kind) {
 PiggyPrize grantPiggyPrize(PiggyKind kind) {
     auto [picture, name] = grantMainPrize(kind);
     PiggyPrize prize{.picture = picture, .name = std::move(name)};
+    if (kind == PiggyKind::DropZone)
+        prize.sideGame = machine().owePlinko();
+    else if (kind == PiggyKind::Lucky)
+        prize.sideGame = machine().oweClaw();
     if (kind != PiggyKind::Standard) {
-        ++_Cartas.sumaEventosPiggybank;
+        // Drawn now: the cards wait in the drop queue until the machine runs again.
+        _Cartas.GanarCartas(CardEvent::PIGGY, 1);
         prize.hammerColor = _Martillos.GetRandomMartillo(1).front();
         prize.hammers = _Martillos.martillosPiggyRewardCantidad[indexOf(kind)];
         for (int i = 0; i < prize.hammers; ++i)

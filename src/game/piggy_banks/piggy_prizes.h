@@ -13,9 +13,10 @@ struct PiggyPrize {
     std::string name;
     HammerColor hammerColor{};
     int hammers = 0;
+    int sideGame = 0; ///< The record of the owed side game, which the caller opens.
 };
 
-/// Gives the player the contents of a piggy bank and saves. A side game is left for the caller to start.
+/// Gives the player the contents of a piggy bank, owes its card and its side game, and saves.
 PiggyPrize grantPiggyPrize(PiggyKind kind);
 
 } // namespace brinkfall

@@ -11,6 +11,7 @@
 #include "game/side_games/launch.h"
 #include "game/side_games/side_game_bar.h"
 #include "game/state/announcements.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 #include "game/state/tuning.h"
 
@@ -72,10 +73,12 @@ Camera& PlinkoSystem::camera() {
     return view_->camera;
 }
 
-void PlinkoSystem::StartGame() {
+void PlinkoSystem::StartGame(int owed) {
     ganoDoubleReward = false;
     fichasRenovadas = sumaGanadoCounter = sumaGanadoTips = 0;
-    plinkoFichasLeft = _Pachinko._TOTAL_PACHINKO_TOKENS_DROP;
+    owed_ = owed;
+    const Owed* record = _Owed.find(owed);
+    plinkoFichasLeft = record ? record->amount : 0;
     for (int bucket = 0; bucket < plinko::bucketCount; ++bucket)
         view_->premios[bucket]->text = withThousands(bucketValue(bucket));
     ReiniciarFranjas();
@@ -105,6 +108,14 @@ void PlinkoSystem::ComprarTokenPlinko() {
         return;
     play().AddTips(-_Pachinko.precioTipsComprarFichasPlinko);
     ++plinkoFichasLeft;
+    storeBallsLeft();
+}
+
+void PlinkoSystem::storeBallsLeft() {
+    if (_Owed.find(owed_))
+        _Owed.setAmount(owed_, plinkoFichasLeft);
+    else
+        owed_ = _Owed.owe({.kind = OwedKind::SideGame, .what = indexOf(SideGame::Plinko), .amount = plinkoFichasLeft});
 }
 
 void PlinkoSystem::finFill() {
@@ -169,11 +180,14 @@ void PlinkoSystem::ReciclarPlinkoFicha(int bucket) {
     _Sound.PlayOneShot(Sound::Reward);
 
     jobs().after(payoutDelay, [this, bucket] {
+        // The ball is used up in the commit that sets its coins flying.
         pay(bucket);
+        --plinkoFichasLeft;
+        storeBallsLeft();
         ReiniciarFranjas();
         view_->token->active = false;
         board_->takeTokenOut();
-        if (--plinkoFichasLeft > 0)
+        if (plinkoFichasLeft > 0)
             jobs().after(nextTokenDelay, [this] { invite(); });
         else
             endOfTokens();
@@ -231,7 +245,7 @@ void PlinkoSystem::endOfTokens() {
 void PlinkoSystem::refill() {
     ++fichasRenovadas;
     plinkoFichasLeft += _Pachinko.cantidadTipsComprarFichasPlinko;
-    play().SaveGame();
+    storeBallsLeft();
     _Sound.PlayOneShot(Sound::WallsToast);
     overlay().extraDrop->animation.play();
     invite();
@@ -252,21 +266,27 @@ void PlinkoSystem::VerificarDobleReward(Action done) {
     const bool wonAnything = sumaGanadoCounter > 0 || sumaGanadoTips > 0;
     if (!wonAnything)
         return jobs().after(doubleRewardSeconds, std::move(done));
+    // Owed as it is shown, and paid from the records.
+    doubleOwed_ = {_Owed.owe({.kind = OwedKind::Counters, .amount = sumaGanadoCounter}),
+                   _Owed.owe({.kind = OwedKind::Tips, .amount = sumaGanadoTips})};
     jobs().timeline({
         {doubleRewardSeconds, [this] { payAgain(); }},
         {doubleRewardSeconds + paidAgainSeconds, std::move(done)},
     });
 }
 
-void PlinkoSystem::payAgain() const {
+void PlinkoSystem::payAgain() {
     WonMessage& message = sumaGanadoTips <= 0      ? overlay().ganaCounter
                           : sumaGanadoCounter <= 0 ? overlay().ganaTips
                                                    : overlay().ganaLosDos;
     for (size_t line = 0; const int sum : {sumaGanadoCounter, sumaGanadoTips})
         if (sum > 0)
             message.setText(line++, "+" + withThousands(sum));
-    play().AddCounters(sumaGanadoCounter);
-    play().AddTips(sumaGanadoTips);
+    for (const int owed : std::exchange(doubleOwed_, {})) {
+        if (const Owed* record = _Owed.find(owed))
+            record->kind == OwedKind::Counters ? play().AddCounters(record->amount) : play().AddTips(record->amount);
+        _Owed.pay(owed);
+    }
     play().SaveGame();
     message.root->animation.play();
     _Sound.PlayOneShot(Sound::Chime);

@@ -3,6 +3,7 @@
 #include "engine/core/action.h"
 #include "engine/core/math.h"
 
+#include <array>
 #include <memory>
 #include <set>
 #include <string_view>
@@ -19,7 +20,8 @@ public:
     PlinkoSystem();
     ~PlinkoSystem();
 
-    void StartGame();
+    /// Starts the game of an owed record, with the balls that it has left.
+    void StartGame(int owed);
     /// Draws the curtain and hands the screen back to the machine.
     void Close();
     /// Buys one more token, if the Tips cover it.
@@ -60,9 +62,13 @@ private:
     void finish();
     /// Pays the game's winnings again if enough pins are lit, and then runs `done`.
     void VerificarDobleReward(Action done);
-    void payAgain() const;
+    void payAgain();
+    /// Stores the balls left in the game's record, in the commit that used or added them.
+    void storeBallsLeft();
     bool hasEnoughPins() const { return std::ssize(pinesEncendidos) >= cantidadPinesNecesarios; }
 
+    int owed_ = 0;                    ///< The game's record.
+    std::array<int, 2> doubleOwed_{}; ///< The records of the double reward's Counters and Tips.
     std::unique_ptr<PlinkoView> view_;
     std::unique_ptr<PlinkoBoard> board_;
 };

@@ -3,25 +3,41 @@
 #include "game/hud/canvas_controller.h"
 #include "game/plinko/plinko_game.h"
 #include "game/side_games/launch.h"
+#include "game/state/owed.h"
+#include "game/state/tuning.h"
 
 namespace brinkfall {
 
 void MachinePlinko::ActivateMiniGame() {
-    if (sideGameIsRefused(plinkoSystem->camera()) || Estatica.b_OtherGameActionActived)
-        return;
-    if (presentationHoldsScreen())
-        return retryLaunch([this] { ActivateMiniGame(); });
+    openPlinko(owePlinko());
+}
 
-    const auto start = [this] {
+int MachinePlinko::owePlinko() const {
+    return _Owed.owe({.kind = OwedKind::SideGame,
+                      .what = indexOf(SideGame::Plinko),
+                      .amount = _Pachinko._TOTAL_PACHINKO_TOKENS_DROP});
+}
+
+void MachinePlinko::openPlinko(int owed) {
+    // An owed game waits for its turn rather than being lost.
+    if (sideGameIsRefused(plinkoSystem->camera()) || Estatica.b_OtherGameActionActived || presentationHoldsScreen())
+        return retryLaunch([this, owed] { openPlinko(owed); });
+
+    const auto start = [this, owed] {
         canvas().OpenPlinkoInterfaz();
         plinkoSystem->b_canPlay = false;
-        plinkoSystem->StartGame();
+        plinkoSystem->StartGame(owed);
     };
     launchSideGame({.intro = *canvas().plinkoTime,
                     .music = Music::Plinko,
                     .camera = plinkoSystem->camera(),
                     .openFlag = Estatica.b_pauseGamePorPachinko,
                     .start = start});
+}
+
+void MachinePlinko::resumePlinko() {
+    if (const int owed = leftUnfinished(SideGame::Plinko))
+        whenMachineIsFree([this, owed] { openPlinko(owed); });
 }
 
 } // namespace brinkfall

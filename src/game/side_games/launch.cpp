@@ -6,6 +6,7 @@
 #include "game/machine/machine_script.h"
 #include "game/menus/main_menu.h"
 #include "game/state/lesson_cues.h"
+#include "game/state/owed.h"
 #include "game/state/services.h"
 
 namespace brinkfall {
@@ -27,6 +28,25 @@ bool presentationHoldsScreen() {
 
 void retryLaunch(Action launcher) {
     jobs().after(retrySeconds, std::move(launcher));
+}
+
+int leftUnfinished(SideGame game) {
+    for (const int id : _Owed.lastRun())
+        if (const Owed* record = _Owed.find(id);
+            record && record->kind == OwedKind::SideGame && record->what == indexOf(game))
+            return id;
+    return 0;
+}
+
+void whenMachineIsFree(Action open) {
+    const auto isFree = [] {
+        return !Estatica.b_OtherGameSpecialCounterActived && !Estatica.b_OtherGameActionActived &&
+               !machine().pusher.paused && !presentationHoldsScreen() && play().panelesCerrados();
+    };
+    if (!isFree())
+        return retryLaunch([open = std::move(open)] { whenMachineIsFree(open); });
+    // The machine is seen running before the game comes back over it.
+    jobs().after(settleSeconds, [isFree, open = std::move(open)] { isFree() ? open() : whenMachineIsFree(open); });
 }
 
 void launchSideGame(const SideGameLaunch& launch) {

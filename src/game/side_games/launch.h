@@ -14,6 +14,8 @@
 namespace brinkfall {
 
 class Camera;
+struct Owed;
+enum class SideGame;
 
 inline constexpr float sideGameIntroSeconds = 1.9f;
 /// From the start of `animCerrarCortina` until it covers the screen.
@@ -42,6 +44,12 @@ void launchSideGame(const SideGameLaunch& launch);
 void showSideGame(Camera& camera);
 /// ...and back.
 void showMachine(Camera& sideCamera);
+
+/// The id of a game of this kind that the last run left unfinished, or 0. A game is owed from the commit that pays for
+/// it until the one that ends it, with the balls or tries that it has left.
+int leftUnfinished(SideGame game);
+/// Runs `open` once the machine runs freely, with no side game, presentation or panel on the screen.
+void whenMachineIsFree(Action open);
 
 /// Draws the curtain. Behind it the flags are cleared, the machine runs again with its music and its menu, and then
 /// `covered` runs. For a second more no other side game opens.

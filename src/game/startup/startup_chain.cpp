@@ -105,6 +105,8 @@ void beginPlay() {
 void payHeldPrizes() {
     machine().PremiosSpinnerInicio();
     _Drop.payAtStart();
+    machine().resumeClaw();
+    machine().resumePlinko();
     _Firebaseevento.Evento("Flow_36");
 }
 

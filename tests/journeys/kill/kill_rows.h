@@ -19,6 +19,8 @@ struct Books {
     std::array<int, hammerColorCount> hammers{};
     /// Every copy of every card, in the album or waiting to be stuck in.
     int cards = 0;
+    /// Every colour of every charm family owned.
+    int charms = 0;
     /// Records of the owed journal.
     int owed = 0;
     /// The shake bar's charge.

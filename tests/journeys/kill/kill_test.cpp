@@ -1,5 +1,6 @@
 #include "game/boosters/booster_inventory.h"
 #include "game/cards/cards.h"
+#include "game/charms/charms.h"
 #include "game/machine/coin_script.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
@@ -33,6 +34,9 @@ Books read() {
     for (int category = 0; category < cardCategoryCount; ++category)
         for (const Carta& card : _Cartas.GetCategoriaList(category))
             books.cards += card.cantidad + card.agregarCantidad;
+    for (const CharmLevel& family : _Charm.actualCharmsLevel)
+        for (const int count : family.color)
+            books.charms += count;
     books.owed = int(_Owed.records().size());
     books.shake = machine().actualCountShake;
     return books;
