@@ -6,7 +6,7 @@ tidy=$(realpath "$1")
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cd "$root"
-mkdir -p src tests build bin
+mkdir -p src tools fuzz tests build bin
 export XDG_CACHE_HOME=$root/cache PATH=$root/bin:$PATH
 # clang-tidy-16 as it is, that notes each source it is given.
 real=$(command -v clang-tidy-16)
@@ -75,6 +75,8 @@ echo 'int *shared = 0;' >src/shared.h
 expect 1 src/a.cpp
 echo 'int *shared = nullptr;' >src/shared.h
 sed -i "s/'-\*,/'-*,misc-unused-using-decls,/" .clang-tidy
+expect 0 src/a.cpp src/b.cpp src/c.cpp
+printf '%s\n' 'InheritParentConfig: true' "Checks: 'misc-redundant-expression'" >src/.clang-tidy
 expect 0 src/a.cpp src/b.cpp src/c.cpp
 sed -i 's/-DNAME=/-DOTHER=/' build/compile_commands.json
 expect 0 src/a.cpp src/b.cpp src/c.cpp
