@@ -16,7 +16,7 @@ chmod +x bin/clang-tidy-16
 printf '%s\n' "Checks: '-*,modernize-use-nullptr'" "WarningsAsErrors: '*'" "HeaderFilterRegex: '/src/'" >.clang-tidy
 echo 'int *shared = nullptr;' >src/shared.h
 echo '#include "shared.h"' >src/a.cpp
-echo 'int *b = nullptr;' >src/b.cpp
+printf '%s\n' 'int *b = nullptr;' 'const char *name = NAME;' >src/b.cpp
 echo 'int *t = 0;' >tests/t.cpp
 printf '#pragma once\nint *common = nullptr;\n' >src/common.h
 echo 'int *c = common;' >src/c.cpp
@@ -64,20 +64,23 @@ expect 0
 printf '#pragma once\nint *common = nullptr, *more = nullptr;\n' >src/common.h
 precompile
 expect 0 src/c.cpp
+# A failure is shown, and not remembered.
 echo 'int *shared = 0;' >src/shared.h
 expect 1 src/a.cpp
 grep -q modernize-use-nullptr output || { echo 'the failure is not shown' >&2 && failures=$((failures + 1)); }
 expect 1 src/a.cpp
+# The comment that silences a check counts.
 echo 'int *shared = 0; // NOLINT' >src/shared.h
 expect 0 src/a.cpp
 expect 0
 echo 'int *shared = 0;' >src/shared.h
 expect 1 src/a.cpp
+# Other checks, or other flags, analyse all again.
 echo 'int *shared = nullptr;' >src/shared.h
 sed -i "s/'-\*,/'-*,misc-unused-using-decls,/" .clang-tidy
 expect 0 src/a.cpp src/b.cpp src/c.cpp
 printf '%s\n' 'InheritParentConfig: true' "Checks: 'misc-redundant-expression'" >src/.clang-tidy
 expect 0 src/a.cpp src/b.cpp src/c.cpp
-sed -i 's/-DNAME=/-DOTHER=/' build/compile_commands.json
+sed -i 's/-std=c++20/-std=c++20 -DEXTRA/' build/compile_commands.json
 expect 0 src/a.cpp src/b.cpp src/c.cpp
 ((failures == 0))
