@@ -52,7 +52,7 @@ void grant(PopOnPrize prize) {
     switch (prize) {
     case PopOnPrize::RandomCharm: return machine().AparecerRandomCharm();
     case PopOnPrize::PinLighter: return machine().AparecerPinLighter();
-    case PopOnPrize::ProSpinner: return _Flow.Flow(_Flow.poponoffer_dailyspinner);
+    case PopOnPrize::ProSpinner: return machine().giveDailySpin();
     case PopOnPrize::Hammer: return _Martillos.PremioPopOnofferMartillo();
     default: {
         // Owed in the commit of the prize, so that a close or a kill before it starts starts it at the next start.

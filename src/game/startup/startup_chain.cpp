@@ -107,6 +107,7 @@ void payHeldPrizes() {
     _Drop.payAtStart();
     machine().resumeClaw();
     machine().resumePlinko();
+    machine().resumeDailySpin();
     _Firebaseevento.Evento("Flow_36");
 }
 

@@ -40,7 +40,7 @@ bool isSound(const Owed& record) {
     case OwedKind::Counters:
     case OwedKind::Tips: return true;
     case OwedKind::Card: return record.what >= 0 && record.what <= indexOf(CardEvent::PIGGY) && record.detail >= 0;
-    case OwedKind::SideGame: return record.what >= 0 && record.what <= indexOf(SideGame::Claw);
+    case OwedKind::SideGame: return record.what >= 0 && record.what <= indexOf(SideGame::DailyWheel);
     case OwedKind::Booster: return record.what >= 0 && record.what < boosterKindCount;
     case OwedKind::RewardSet: return record.what >= 0 && record.what < specialCounterKindCount && record.detail >= 0;
     }

@@ -38,8 +38,9 @@ enum class OwedPiece {
 };
 inline constexpr int owedPieceCount = 8;
 
-/// The side games that can be left in the middle.
-enum class SideGame { Plinko, Claw };
+/// The side games that can be left in the middle. Their numbers are stored. A daily wheel is owed only for a spin that
+/// a pop-on offer's video paid for.
+enum class SideGame { Plinko, Claw, DailyWheel };
 
 struct Owed {
     OwedKind kind{};

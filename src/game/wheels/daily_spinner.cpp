@@ -141,6 +141,9 @@ void DailySpinnerSystem::drawPrize() {
     _Dailyspinner.SetPremioRuleta();
     // The day's spin is taken in the commit that owes its prize: a close or a kill before this brings the wheel back.
     owePrize(selectedEvent, _Dailyspinner.b_esFlujoInicio ? &actionesGuardadasDailySpinnerGame : nullptr);
+    // A spin that a pop-on offer paid for is taken in the same commit.
+    if (!_Dailyspinner.b_esFlujoInicio)
+        _Owed.pay(std::exchange(machine().dailySpinOwed, 0));
     if (_Dailyspinner.b_esFlujoInicio)
         MachineWheels::CheckDailySpinner();
     logDebug("Tirar daily spinner");

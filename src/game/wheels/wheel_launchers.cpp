@@ -9,6 +9,7 @@
 #include "game/state/calendar.h"
 #include "game/state/estatica.h"
 #include "game/state/owed.h"
+#include "game/state/panel_flows.h"
 #include "game/state/play_control.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
@@ -54,6 +55,20 @@ void MachineWheels::launchSpinner() {
                     .camera = *spinnerSystem->camera,
                     .openFlag = Estatica.b_pauseGamePorSpinner,
                     .start = start});
+}
+
+void MachineWheels::giveDailySpin() {
+    if (!_Owed.find(dailySpinOwed))
+        dailySpinOwed = _Owed.owe({.kind = OwedKind::SideGame, .what = indexOf(SideGame::DailyWheel)});
+    _Flow.Flow(_Flow.poponoffer_dailyspinner);
+}
+
+void MachineWheels::resumeDailySpin() {
+    if (const int owed = leftUnfinished(SideGame::DailyWheel))
+        whenMachineIsFree([this, owed] {
+            dailySpinOwed = owed;
+            _Flow.Flow(_Flow.poponoffer_dailyspinner);
+        });
 }
 
 void MachineWheels::AparecerDailySpinner(bool fromButton) {

@@ -268,6 +268,32 @@ Row dailyWheelRow(std::string name, Spun spun, std::vector<double> moments) {
                 }};
 }
 
+/// A pop-on offer whose prize is a spin of the daily wheel, watched to its end: the spin comes, on the wheel that opens
+/// or on the one that the restart brings back, and pays once.
+Row popOnOfferSpin() {
+    return {.name = "PopOnOfferSpin",
+            .config = R"({"_POPONOFFER_COUNTERS_ADD": 0})",
+            .act =
+                [](Game& game) {
+                    game.waitUntil([] { return adPolicy().EstaListoVideoReward(); });
+                    _CanvasPopon.PopOnOfferPool(PopOnOfferCode::ProSpinner);
+                    game.click("OkPopOnButton");
+                    game.waitUntil([&game] { return game.canClick("adClose"); });
+                    game.wait(11);
+                    game.click("adClose");
+                    // The wheel that the video paid for is up, and not yet spun.
+                    game.waitUntil([] { return dailyWheel.takesASwipe(); });
+                },
+            .moments = {0, 1.0 / 60, 0.5, 2, 4},
+            .resume = [](Game& game) { dailyWheel.replay(game); },
+            .judge =
+                [](const Books& before, const Books& after, Game&) {
+                    EXPECT_EQ(after.owed, 0);
+                    EXPECT_EQ(after.counters, before.counters + dailyWheel.prize().experiencia)
+                        << "the spin that the video paid for, once";
+                }};
+}
+
 /// The pro spinner, from the games menu. Its Tips pay for the spin and its prize, or they are given back.
 Row proWheelRow(std::string name, Spun spun, std::vector<double> moments) {
     return {.name = std::move(name),
@@ -475,6 +501,7 @@ std::vector<Row> rewardRows() {
         2, across(4)));
     rows.push_back(trophyLevelUp());
     rows.push_back(popOnOffer());
+    rows.push_back(popOnOfferSpin());
     rows.push_back(question("QuestionAnsweredRightly", true));
     rows.push_back(question("QuestionAnsweredWrongly", false));
     rows.push_back(dailyWheelRow("DailyWheelOpen", Spun::Open, {0, 1.0 / 60, 0.5, 2}));
