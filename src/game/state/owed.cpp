@@ -22,13 +22,18 @@ constexpr std::string_view journalKey = "owedJournal";
 constexpr size_t mostRecords = 1000;
 constexpr int recordsWarnedOf = 5;
 
+/// Beyond any game's own: a damaged save must not give a side game without end, or hold the drop queue up for good.
+constexpr int mostPieces = 2000;
+/// Twice the most balls or tries that the remote values may give a game.
+constexpr int mostSideGameTurns = 2000;
+
 /// Whether a record read from the save can be paid.
 bool isSound(const Owed& record) {
     if (record.amount <= 0)
         return false;
     switch (record.kind) {
     case OwedKind::Piece:
-        if (record.what < 0 || record.what >= owedPieceCount)
+        if (record.what < 0 || record.what >= owedPieceCount || record.amount > mostPieces)
             return false;
         switch (OwedPiece(record.what)) {
         case OwedPiece::Charm:
@@ -40,9 +45,12 @@ bool isSound(const Owed& record) {
     case OwedKind::Counters:
     case OwedKind::Tips: return true;
     case OwedKind::Card: return record.what >= 0 && record.what <= indexOf(CardEvent::PIGGY) && record.detail >= 0;
-    case OwedKind::SideGame: return record.what >= 0 && record.what <= indexOf(SideGame::DailyWheel);
+    case OwedKind::SideGame:
+        return record.what >= 0 && record.what <= indexOf(SideGame::DailyWheel) && record.amount <= mostSideGameTurns;
     case OwedKind::Booster: return record.what >= 0 && record.what < boosterKindCount;
-    case OwedKind::RewardSet: return record.what >= 0 && record.what < specialCounterKindCount && record.detail >= 0;
+    case OwedKind::RewardSet:
+        // A set is paid once, or twice with the double reward.
+        return record.what >= 0 && record.what < specialCounterKindCount && record.detail >= 0 && record.amount <= 2;
     }
     return false;
 }

@@ -86,7 +86,7 @@ TEST_F(OwedJournalTest, ReadsWhatOlderSavesOwedUnderKeysOfTheirOwnOnce) {
 
 TEST_F(OwedJournalTest, DropsRecordsThatCannotBePaidWithAFewWarnings) {
     CapturedWarnings warnings;
-    std::string text = "0,0,0,5;9,0,0,1;0,99,0,1;2,0,0,-4;junk;1,0,0";
+    std::string text = "0,0,0,5;9,0,0,1;0,99,0,1;2,0,0,-4;junk;1,0,0;4,0,0,2000000000";
     for (int i = 0; i < 20; ++i)
         text += ";x";
     prefs().setString("owedJournal", text);
@@ -94,7 +94,7 @@ TEST_F(OwedJournalTest, DropsRecordsThatCannotBePaidWithAFewWarnings) {
     EXPECT_THAT(reloaded(), ElementsAre(piece(OwedPiece::Silver, 0, 5)));
     const std::string logged = warnings.take();
     EXPECT_THAT(logged, HasSubstr("\"9,0,0,1\""));
-    EXPECT_THAT(logged, HasSubstr("holds 20 more records that cannot be used"));
+    EXPECT_THAT(logged, HasSubstr("holds 21 more records that cannot be used"));
     EXPECT_EQ(prefs().getString("owedJournal"), "0,0,0,5");
 }
 
