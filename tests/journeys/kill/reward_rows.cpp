@@ -152,20 +152,22 @@ Row question(std::string name, bool rightly) {
                 }};
 }
 
+/// Brings up a pop-on offer, and watches its video to the end.
+void watchPopOnOffer(Game& game, PopOnOfferCode code) {
+    game.waitUntil([] { return adPolicy().EstaListoVideoReward(); });
+    _CanvasPopon.PopOnOfferPool(code);
+    game.click("OkPopOnButton");
+    game.waitUntil([&game] { return game.canClick("adClose"); });
+    game.wait(11);
+    game.click("adClose");
+}
+
 /// The pop-on offer's video, watched to its end. Its Counters come with the prize, or neither.
 Row popOnOffer() {
     constexpr int counters = 15;
     return {.name = "PopOnOfferWatched",
             .config = fmt::format(R"({{"_POPONOFFER_COUNTERS_ADD": {}}})", counters),
-            .act =
-                [](Game& game) {
-                    game.waitUntil([] { return adPolicy().EstaListoVideoReward(); });
-                    _CanvasPopon.PopOnOfferPool(PopOnOfferCode::AfterCascadeWalls);
-                    game.click("OkPopOnButton");
-                    game.waitUntil([&game] { return game.canClick("adClose"); });
-                    game.wait(11);
-                    game.click("adClose");
-                },
+            .act = [](Game& game) { watchPopOnOffer(game, PopOnOfferCode::AfterCascadeWalls); },
             .moments = {0, 1.0 / 60, 3.0 / 60, 0.1, 0.25, 0.5, 1, 2},
             .judge =
                 [](const Books& before, const Books& after, Game&) {
@@ -275,12 +277,7 @@ Row popOnOfferSpin() {
             .config = R"({"_POPONOFFER_COUNTERS_ADD": 0})",
             .act =
                 [](Game& game) {
-                    game.waitUntil([] { return adPolicy().EstaListoVideoReward(); });
-                    _CanvasPopon.PopOnOfferPool(PopOnOfferCode::ProSpinner);
-                    game.click("OkPopOnButton");
-                    game.waitUntil([&game] { return game.canClick("adClose"); });
-                    game.wait(11);
-                    game.click("adClose");
+                    watchPopOnOffer(game, PopOnOfferCode::ProSpinner);
                     // The wheel that the video paid for is up, and not yet spun.
                     game.waitUntil([] { return dailyWheel.takesASwipe(); });
                 },
