@@ -4,7 +4,6 @@
 #include "engine/core/math.h"
 #include "game/state/owed.h"
 
-#include <functional>
 #include <optional>
 #include <vector>
 
