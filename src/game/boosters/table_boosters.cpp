@@ -16,9 +16,13 @@ namespace {
 
 constexpr float longestBooster = 1e6f;
 
+bool isResumed(const Owed& run) {
+    return std::ranges::count(_Owed.lastRun(), run.id) > 0;
+}
+
 /// A run that the last run left is counted already.
 void countUnlessResumed(const Owed& run) {
-    if (std::ranges::count(_Owed.lastRun(), run.id) == 0)
+    if (!isResumed(run))
         countBoosterUse();
 }
 
@@ -53,8 +57,10 @@ struct GutterGuard {
         addSaturating(secondsLeft, int(std::clamp(float(run.amount) / 1000, 0.f, longestBooster)));
         keepOwed();
         jobs().kill(tag);
+        // A new run's first second goes at once. A resumed record holds only what is left, to the second: it counts
+        // down from a second on.
         jobs().repeat(
-            0, 1, Jobs::forever, [guard = *this] { guard.tick(); }, tag);
+            isResumed(run) ? 1 : 0, 1, Jobs::forever, [guard = *this] { guard.tick(); }, tag);
     }
 
     void tick() const {

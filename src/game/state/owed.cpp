@@ -51,6 +51,7 @@ bool isSound(const Owed& record) {
     case OwedKind::RewardSet:
         // A set is paid once, or twice with the double reward.
         return record.what >= 0 && record.what < specialCounterKindCount && record.detail >= 0 && record.amount <= 2;
+    case OwedKind::SetPresentation: return record.what >= 1 && record.what <= charmFamilyCount && record.amount == 1;
     }
     return false;
 }

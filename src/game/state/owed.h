@@ -22,8 +22,10 @@ enum class OwedKind {
     SideGame,  ///< What is left of a side game: `what` is a `SideGame`, `amount` its balls or tries.
     Booster,   ///< What is left of a lasting booster: `what` is its `BoosterKind`, `amount` its ms or strokes.
     RewardSet, ///< One reward of a drawn set: `what` is a `SpecialCounterKind`, `detail` the set's level index.
+    /// The show of a completed charm set, until the player has seen it: `what` is the family's id.
+    SetPresentation,
 };
-inline constexpr int owedKindCount = 7;
+inline constexpr int owedKindCount = 8;
 
 /// Their numbers are stored, so the order is fixed.
 enum class OwedPiece {
