@@ -48,10 +48,11 @@ TEST_F(TablePowers, ALastingBoosterIsOwedAsWhatIsLeftOfItsRunUntilTheRunEnds) {
                 left.push_back(run->amount);
         return left;
     };
+    const int wallsRun = int(_Wall._WALL_BOOST_TIME + _Charm.extraWallTime);
     machine().AparecerWall();
     run(5.5f);
     machine().AparecerWall();
-    EXPECT_EQ(machine().tiempoMurosLeft, 2 * 15 - 6);
+    EXPECT_EQ(machine().tiempoMurosLeft, 2 * wallsRun - 6);
     EXPECT_THAT(owedOf(BoosterKind::Walls), testing::ElementsAre(machine().tiempoMurosLeft * 1000));
     run(2);
     EXPECT_THAT(owedOf(BoosterKind::Walls), testing::ElementsAre(machine().tiempoMurosLeft * 1000));
@@ -61,7 +62,8 @@ TEST_F(TablePowers, ALastingBoosterIsOwedAsWhatIsLeftOfItsRunUntilTheRunEnds) {
     EXPECT_THAT(owedOf(BoosterKind::Bulldozer), testing::ElementsAre(2 * _Dozer._PUSHER_DOZER_MAX_TIMES));
     machine().AparecerBouncer();
     EXPECT_THAT(owedOf(BoosterKind::Walls), testing::IsEmpty()) << "the bouncer ends the walls' run";
-    EXPECT_THAT(owedOf(BoosterKind::Bouncer), testing::ElementsAre(15'000));
+    EXPECT_THAT(owedOf(BoosterKind::Bouncer),
+                testing::ElementsAre(int((_Bouncer._BOUNCER_BOOST_TIME + _Charm.extraBouncerTime) * 1000)));
     run(20);
     EXPECT_THAT(owedOf(BoosterKind::Bulldozer), testing::ElementsAre(machine().pusher.strokesLeft()));
     EXPECT_LT(machine().pusher.strokesLeft(), 2 * _Dozer._PUSHER_DOZER_MAX_TIMES);

@@ -1,6 +1,7 @@
 #include "app/modules.h"
 #include "game/state/owed.h"
 #include "game/state/services.h"
+#include "game/state/tuning.h"
 #include "platform/preferences.h"
 #include "support/captured_warnings.h"
 
@@ -34,6 +35,9 @@ protected:
         return records;
     }
 
+    /// A whole run of the walls, in ms.
+    static int wallsRun() { return int(_Wall._WALL_BOOST_TIME * 1000); }
+
     static Owed piece(OwedPiece kind, int detail, int amount) {
         return {.kind = OwedKind::Piece, .what = indexOf(kind), .detail = detail, .amount = amount};
     }
@@ -45,7 +49,7 @@ private:
 
 TEST_F(OwedJournalTest, KeepsWhatIsLeftOfEachRecordAcrossARestartAndForgetsWhatIsPaid) {
     const int silver = _Owed.owePieces(OwedPiece::Silver, 0, 14);
-    const int walls = _Owed.owe({.kind = OwedKind::Booster, .what = indexOf(BoosterKind::Walls), .amount = 15000});
+    const int walls = _Owed.owe({.kind = OwedKind::Booster, .what = indexOf(BoosterKind::Walls), .amount = wallsRun()});
     const int tips = _Owed.owe({.kind = OwedKind::Tips, .amount = 30});
     _Owed.pay(silver, 6);
     _Owed.setAmount(walls, 2000);
@@ -77,7 +81,7 @@ TEST_F(OwedJournalTest, ReadsWhatOlderSavesOwedUnderKeysOfTheirOwnOnce) {
                             piece(OwedPiece::SpecialCounter, surge, 1), piece(OwedPiece::Charm, 13, 1),
                             piece(OwedPiece::Charm, 22, 1), piece(OwedPiece::SpecialCounter, bulldozer, 1),
                             piece(OwedPiece::BigTipCounter, bigTipTip, 1), piece(OwedPiece::Hammer, 0, 1),
-                            Owed{.kind = OwedKind::Booster, .what = indexOf(BoosterKind::Walls), .amount = 15000},
+                            Owed{.kind = OwedKind::Booster, .what = indexOf(BoosterKind::Walls), .amount = wallsRun()},
                             piece(OwedPiece::Charm, charmCode(0, CharmColor::Pink), 1)));
     for (const auto* key : {"wheelPrizesOwed", "clawCharmsOwed", "specialCountersOwed", "owedWalls", "owedRareCharms"})
         EXPECT_FALSE(prefs().has(key)) << key;
