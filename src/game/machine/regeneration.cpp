@@ -97,8 +97,8 @@ void MachineRegeneration::OnlineRegenerationCounter() {
 
 void MachineRegeneration::countSecond() {
     // Play pays its own time, so a kill must not leave it to be paid as time away. Until this run has paid the time
-    // away, the mark is where that began.
-    if (awayPaid_ || !prefs().has(awaySinceKey)) {
+    // away, or passed the start that would, the mark is where that time began.
+    if (awayPaid_ || Estatica.flujoCompletoDeInicio || !prefs().has(awaySinceKey)) {
         awayPaid_ = true;
         markPaidUntilNow();
     }
