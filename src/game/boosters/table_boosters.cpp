@@ -16,13 +16,12 @@ namespace {
 
 constexpr float longestBooster = 1e6f;
 
-bool isResumed(const Owed& run) {
-    return std::ranges::count(_Owed.lastRun(), run.id) > 0;
-}
+/// A countdown's record, once it has taken its first second.
+constexpr int countingDown = 1;
 
 /// A run that the last run left is counted already.
 void countUnlessResumed(const Owed& run) {
-    if (!isResumed(run))
+    if (std::ranges::count(_Owed.lastRun(), run.id) == 0)
         countBoosterUse();
 }
 
@@ -57,10 +56,10 @@ struct GutterGuard {
         addSaturating(secondsLeft, int(std::clamp(float(run.amount) / 1000, 0.f, longestBooster)));
         keepOwed();
         jobs().kill(tag);
-        // A new run's first second goes at once. A resumed record holds only what is left, to the second: it counts
-        // down from a second on.
+        // A run's first second goes at once. One that had begun before a close or a kill holds only what is left, to
+        // the second, and counts down from a second on.
         jobs().repeat(
-            isResumed(run) ? 1 : 0, 1, Jobs::forever, [guard = *this] { guard.tick(); }, tag);
+            run.detail == countingDown ? 1 : 0, 1, Jobs::forever, [guard = *this] { guard.tick(); }, tag);
     }
 
     void tick() const {
@@ -68,9 +67,9 @@ struct GutterGuard {
             secondsLeft = std::max(secondsLeft - 1, 0);
         logDebug("Tiempo {} left: {}", logName, secondsLeft);
         if (secondsLeft == 0)
-            end();
-        else
-            keepOwed();
+            return end();
+        keepOwed();
+        _Owed.setDetail(owedId, countingDown);
     }
 
     void end() const {

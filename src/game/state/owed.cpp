@@ -119,6 +119,14 @@ void OwedJournal::setAmount(int id, int amount) {
     store();
 }
 
+void OwedJournal::setDetail(int id, int detail) {
+    const auto record = std::ranges::find(records_, id, &Owed::id);
+    if (record == records_.end() || record->detail == detail)
+        return;
+    record->detail = detail;
+    store();
+}
+
 const Owed* OwedJournal::find(int id) const {
     const auto record = std::ranges::find(records_, id, &Owed::id);
     return record == records_.end() ? nullptr : &*record;

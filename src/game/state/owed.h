@@ -78,6 +78,8 @@ public:
     void pay(int id);
     /// Sets what is left of a record, as a lasting booster's time runs.
     void setAmount(int id, int amount);
+    /// A walls' or bouncer's record has 1 once its countdown has begun, and so taken its first second.
+    void setDetail(int id, int detail);
 
     const Owed* find(int id) const;
     /// The records of a kind, oldest first.
