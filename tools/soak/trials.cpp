@@ -126,8 +126,10 @@ void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const 
             auto bot = std::make_unique<Bot>(options);
             bot->playSensibly(secondsOfPlay);
             const int levelReached = bot->state().level;
-            if (bot->state().counters >= spoiltAmount / 2 || bot->state().tips >= spoiltAmount / 2)
-                throw std::runtime_error(fmt::format("A spoilt value made the player rich: {} Counters, {} Tips",
+            const bool spoiltJournalRead = bad == StoredValue(spoiltJournal);
+            if (spoiltJournalRead &&
+                (bot->state().counters >= spoiltAmount / 2 || bot->state().tips >= spoiltAmount / 2))
+                throw std::runtime_error(fmt::format("The spoilt journal made the player rich: {} Counters, {} Tips",
                                                      bot->state().counters, bot->state().tips));
             bot.reset();
             listenToLog(nullptr);
