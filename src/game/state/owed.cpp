@@ -189,10 +189,10 @@ void OwedJournal::load(const OwedBounds& bounds) {
                 warnings.warn(field, fmt::format("more than one game could owe, {}", most));
                 record->amount = most;
             }
-            // Whether a game was paid for twice cannot be told, so a second is taken into the first, as one game.
+            // Whether a game was paid for twice cannot be told, so the two are one game, with the more that either has.
             if (Owed* first = sideGameOf(*record)) {
                 warnings.warn(field, "a side game twice");
-                first->amount = std::min(first->amount + record->amount, most);
+                first->amount = std::max(first->amount, record->amount);
                 continue;
             }
             if (records_.size() < mostRecords)

@@ -140,10 +140,10 @@ TEST_F(OwedJournalTest, AReadRecordHoldsNoMoreThanOneGameCouldOweAndEachSpoiltOn
         {"1,0,0,1,5", {}},
         {"1,x,0,1", {}},
         {"1,0,0,99999999999", {}},
-        // A side game twice: one game, with no more than a game holds.
+        // A side game twice: one game, with the more that either has.
         {"4,1,0,3;4,1,0,3", {record(SideGame, claw, 0, 3)}},
-        {"4,0,0,6;4,0,0,6", {record(SideGame, plinko, 0, 10)}},
-        {"4,1,0,2;1,0,0,5;4,1,0,1", {record(SideGame, claw, 0, 3), record(Counters, 0, 0, 5)}},
+        {"4,0,0,6;4,0,0,4", {record(SideGame, plinko, 0, 6)}},
+        {"4,1,0,1;1,0,0,5;4,1,0,2", {record(SideGame, claw, 0, 2), record(Counters, 0, 0, 5)}},
     };
     for (const auto& [saved, read] : cases) {
         SCOPED_TRACE(saved);
