@@ -145,8 +145,10 @@ void PlinkoSystem::StartGame(int owed) {
     ReiniciarFranjas();
     for (const int pin : std::set(pinesEncendidos))
         ApagarLed(pin);
-    const Board board = storedBoard_ && storedBoard_->owed == owed ? *storedBoard_ : Board{};
-    storedBoard_.reset();
+    // Another game may come first, and leave the last run's board to its own.
+    Board board;
+    if (storedBoard_ && storedBoard_->owed == owed)
+        board = *std::exchange(storedBoard_, std::nullopt);
     for (const int pin : board.pins) {
         pinesEncendidos.insert(pin);
         view_->showLed(pin, true);
