@@ -9,7 +9,7 @@ namespace brinkfall {
 
 class Toggle;
 
-/// Two unseen buttons over one picture of a switch. Only the button of the present value is there to be pressed.
+/// Two unseen buttons on one picture of a switch. Only the button of the present value is there to be pressed.
 struct SettingSwitch {
     std::string_view key; ///< Where it is kept.
     Toggle* image = nullptr;

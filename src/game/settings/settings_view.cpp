@@ -23,10 +23,10 @@ SettingSwitch addSwitch(Widget& parent, size_t row) {
     cell.add<Label>(Place::left(366, -20, 440, 56), look.title, type::button.sized(46), Align::Left);
     cell.add<Label>(Place::left(366, 30, 440, 40), look.hint, type::small, Align::Left);
 
-    const Place place = Place::right(-122, 0, Toggle::usualSize.x, Toggle::usualSize.y);
+    Toggle& toggle = cell.add<Toggle>(Place::right(-122, 0, Toggle::usualSize.x, Toggle::usualSize.y));
     const std::string name = look.name;
-    return {look.key, &cell.add<Toggle>(place), &cell.add<Button>(place, name + "On"),
-            &cell.add<Button>(place, name + "Off")};
+    return {look.key, &toggle, &toggle.add<Button>(Place::fill(), name + "On"),
+            &toggle.add<Button>(Place::fill(), name + "Off")};
 }
 
 Dialog addMessageDialog(std::string title, Picture icon, std::string message, Hue hue) {
