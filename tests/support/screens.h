@@ -39,6 +39,14 @@ inline const std::vector<Screen> screens{
     {"WelcomeOffer", {}, "WELCOME GIFT", {{"welcomeOfferHoy", "d28m2"}}},
     {"DailyWheel", {}, "Your free spin", {{"dailySpinnerHoy", "d28m2"}}},
     {"Claw", {"gameCollectionButton", "garraButton"}, "Lit charms", {{"garraGamePrimeraVez", 1}}},
+    {"StoreSheet", {"shopButton", "deals[0]"}, "Cancel"},
+    {"PiggyInfo", {"menuCollectionButton", "piggyBankButton", "chanchosInfo[2]"}, "This rare breed"},
+    {"Album",
+     {"menuCollectionButton", "cardCollectionButton", "subCategoriasBotones[0]"},
+     "Collect all 9 to win",
+     // One card with a copy to spare, one alone, and the rest still to find.
+     {{"cartas_tutorialMostrado", 1}, {"sportList", "2|0|0|False|False,1|0|0|False|False"}}},
+    {"ProSpinner", {"gameCollectionButton", "proSpinnerButton"}, "Spin for a big prize?"},
     {"Trophies", {"challengeMenuButton", "trophiesButton"}, "Counter collector"},
 };
 

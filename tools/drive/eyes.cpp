@@ -184,19 +184,35 @@ Rect inked(const Label& label, const Rect& box, Fonts& fonts) {
     return Rect::around(box.centre() + Vec2(shift, 0), ink);
 }
 
-/// The texts and buttons that show, as laid out.
-void collectMarks(const Widget& widget, const Rect& parent, Fonts& fonts, std::vector<Mark>& marks) {
-    if (!widget.active)
-        return;
-    const Rect box = laidOut(widget, parent);
-    if (const Label* label = asReadable(widget))
-        marks.push_back({&widget, inked(*label, box, fonts), &widget});
-    else if (const auto* button = dynamic_cast<const Button*>(&widget);
-             button && button->interactable && opacityOf(widget) > 0)
-        marks.push_back({&widget, box, fillsParent(widget) ? widget.parent() : &widget});
-    for (const auto& child : widget.children())
-        collectMarks(*child, box, fonts, marks);
-}
+/// The texts and buttons that show, as laid out, from back to front. A shade or a page that keeps the pointer from the
+/// whole screen starts a new group, meant to lie on those before it.
+class MarkFinder {
+public:
+    MarkFinder(const Widget& panel, const Rect& screen, Fonts& fonts) : screen_(screen), fonts_(fonts) {
+        visit(panel, screen);
+    }
+
+    std::vector<std::vector<Mark>> groups{1};
+
+private:
+    void visit(const Widget& widget, const Rect& parent) {
+        if (!widget.active)
+            return;
+        const Rect box = laidOut(widget, parent);
+        if (widget.blocksPointer && box.contains(screen_.min) && box.contains(screen_.max) && !groups.back().empty())
+            groups.emplace_back();
+        if (const Label* label = asReadable(widget))
+            groups.back().push_back({&widget, inked(*label, box, fonts_), &widget});
+        else if (const auto* button = dynamic_cast<const Button*>(&widget);
+                 button && button->interactable && opacityOf(widget) > 0)
+            groups.back().push_back({&widget, box, fillsParent(widget) ? widget.parent() : &widget});
+        for (const auto& child : widget.children())
+            visit(*child, box);
+    }
+
+    Rect screen_;
+    Fonts& fonts_;
+};
 
 bool holds(const Widget& outer, const Widget& inner) {
     for (const Widget* widget = &inner; widget; widget = widget->parent())
@@ -221,16 +237,14 @@ std::vector<std::string> overlappingWidgets(const Canvas& canvas, Fonts& fonts) 
     for (const auto& layer : canvas.children()) {
         if (!layer->active)
             continue;
-        for (const auto& panel : layer->children()) {
-            std::vector<Mark> marks;
-            collectMarks(*panel, laidOut(*layer, screen), fonts, marks);
-            for (auto one = marks.begin(); one != marks.end(); ++one)
-                for (auto other = std::next(one); other != marks.end(); ++other)
-                    if (const float by = overlap(one->box, other->box);
-                        by > tolerance && !holds(*one->face, *other->widget) && !holds(*other->face, *one->widget))
-                        found.push_back(fmt::format("{} lies on {} by {:.0f}, in \"{}\"", nameOf(*other->widget),
-                                                    nameOf(*one->widget), by, wordsOf(*panel)));
-        }
+        for (const auto& panel : layer->children())
+            for (const std::vector<Mark>& marks : MarkFinder(*panel, laidOut(*layer, screen), fonts).groups)
+                for (auto one = marks.begin(); one != marks.end(); ++one)
+                    for (auto other = std::next(one); other != marks.end(); ++other)
+                        if (const float by = overlap(one->box, other->box);
+                            by > tolerance && !holds(*one->face, *other->widget) && !holds(*other->face, *one->widget))
+                            found.push_back(fmt::format("{} lies on {} by {:.0f}, in \"{}\"", nameOf(*other->widget),
+                                                        nameOf(*one->widget), by, wordsOf(*panel)));
     }
     return found;
 }
