@@ -53,7 +53,7 @@ inline const std::vector<Screen> screens{
 /// Opens screens for a veteran with boosters and hammers to show.
 class ScreenJourney : public Journey {
 protected:
-    /// Returns once the screen's panels have sprung in and come to rest, or fails the test.
+    /// Returns once the screen's panels have sprung in and come to rest, or throws.
     void open(const Screen& screen) {
         saveVeteran(28, {{"inventarioBoostersData", "3,1,0,2,0,1,0"}, {"coloresMartillosDinamicos", "2,1,0,1"}});
         save(screen.more);
@@ -64,8 +64,8 @@ protected:
             click(button);
             wait(1);
         }
+        waitUntil([&] { return sees(screen.shows); });
         wait(3);
-        ASSERT_TRUE(sees(screen.shows)) << player().describeScreen();
     }
 };
 
