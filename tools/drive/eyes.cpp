@@ -184,33 +184,37 @@ Rect inked(const Label& label, const Rect& box, Fonts& fonts) {
     return Rect::around(box.centre() + Vec2(shift, 0), ink);
 }
 
-/// The texts and buttons that show, as laid out, from back to front. A shade or a page that keeps the pointer from the
-/// whole screen starts a new group, meant to lie on those before it.
+/// Whatever keeps the pointer from what lies behind it, such as a shade, a page or a lock on a card, covers what came
+/// before it within its box: the two are meant to lie on one another.
+struct Cover {
+    Rect box;
+    size_t after; ///< The marks before it.
+};
+
+/// The texts and buttons that show, as laid out from back to front, and what covers them.
 class MarkFinder {
 public:
-    MarkFinder(const Widget& panel, const Rect& screen, Fonts& fonts) : screen_(screen), fonts_(fonts) {
-        visit(panel, screen);
-    }
+    MarkFinder(const Widget& panel, const Rect& parent, Fonts& fonts) : fonts_(fonts) { visit(panel, parent); }
 
-    std::vector<std::vector<Mark>> groups{1};
+    std::vector<Mark> marks;
+    std::vector<Cover> covers;
 
 private:
     void visit(const Widget& widget, const Rect& parent) {
         if (!widget.active)
             return;
         const Rect box = laidOut(widget, parent);
-        if (widget.blocksPointer && box.contains(screen_.min) && box.contains(screen_.max) && !groups.back().empty())
-            groups.emplace_back();
+        if (widget.blocksPointer)
+            covers.push_back({box, marks.size()});
         if (const Label* label = asReadable(widget))
-            groups.back().push_back({&widget, inked(*label, box, fonts_), &widget});
+            marks.push_back({&widget, inked(*label, box, fonts_), &widget});
         else if (const auto* button = dynamic_cast<const Button*>(&widget);
                  button && button->interactable && opacityOf(widget) > 0)
-            groups.back().push_back({&widget, box, fillsParent(widget) ? widget.parent() : &widget});
+            marks.push_back({&widget, box, fillsParent(widget) ? widget.parent() : &widget});
         for (const auto& child : widget.children())
             visit(*child, box);
     }
 
-    Rect screen_;
     Fonts& fonts_;
 };
 
@@ -237,14 +241,23 @@ std::vector<std::string> overlappingWidgets(const Canvas& canvas, Fonts& fonts) 
     for (const auto& layer : canvas.children()) {
         if (!layer->active)
             continue;
-        for (const auto& panel : layer->children())
-            for (const std::vector<Mark>& marks : MarkFinder(*panel, laidOut(*layer, screen), fonts).groups)
-                for (auto one = marks.begin(); one != marks.end(); ++one)
-                    for (auto other = std::next(one); other != marks.end(); ++other)
-                        if (const float by = overlap(one->box, other->box);
-                            by > tolerance && !holds(*one->face, *other->widget) && !holds(*other->face, *one->widget))
-                            found.push_back(fmt::format("{} lies on {} by {:.0f}, in \"{}\"", nameOf(*other->widget),
-                                                        nameOf(*one->widget), by, wordsOf(*panel)));
+        for (const auto& panel : layer->children()) {
+            const MarkFinder finder(*panel, laidOut(*layer, screen), fonts);
+            const auto covered = [&finder](size_t back, size_t front) {
+                const Rect& box = finder.marks[back].box;
+                return std::ranges::any_of(finder.covers, [&](const Cover& cover) {
+                    return back < cover.after && cover.after <= front && overhang(box, cover.box) <= tolerance;
+                });
+            };
+            const std::vector<Mark>& marks = finder.marks;
+            for (size_t one = 0; one < marks.size(); ++one)
+                for (size_t other = one + 1; other < marks.size(); ++other)
+                    if (const float by = overlap(marks[one].box, marks[other].box);
+                        by > tolerance && !holds(*marks[one].face, *marks[other].widget) &&
+                        !holds(*marks[other].face, *marks[one].widget) && !covered(one, other))
+                        found.push_back(fmt::format("{} lies on {} by {:.0f}, in \"{}\"", nameOf(*marks[other].widget),
+                                                    nameOf(*marks[one].widget), by, wordsOf(*panel)));
+        }
     }
     return found;
 }
