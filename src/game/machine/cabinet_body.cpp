@@ -20,7 +20,6 @@ constexpr float pillarFront = boardZ + 0.3f;
 constexpr float railBackY = sideWall.max.y + 0.16f;
 constexpr float railFrontY = bedTop + 0.12f;
 
-constexpr Vec2 marqueeSize{4.1f, 0.854f};
 constexpr Vec3 marqueeFoot{middleX, boardTop + 0.02f, boardZ + 0.62f};
 constexpr float marqueeLean = -16;
 

@@ -25,9 +25,10 @@ Widget* addBadgeTo(const MenuButton& control) {
     return &addBadge(*control.button, Place::topRight(-26, 14, 56, 56)).root;
 }
 
-/// The arrow points up at it from below.
-MenuButton coverHudControl(Widget& control, Button* button) {
-    return {button, &addCover(control, Place::fill(-24)), &addTutorialArrow(control, Place::bottom(0, 10, 0, 0), 180)};
+/// The arrow points up at it from below, where the marquee's words leave it room.
+MenuButton coverHudControl(Widget& control, Button* button, Vec2 aim = Vec2(0)) {
+    return {button, &addCover(control, Place::fill(-24)),
+            &addTutorialRing(control, Place::fill(), {.degrees = 180, .at = aim, .length = 76})};
 }
 
 CardsBanner::Version addCardsVersion(Widget& banner, Picture picture, std::string words) {
@@ -101,7 +102,10 @@ void CanvasMainMenuController::buildButtons() {
 void CanvasMainMenuController::buildHudCovers() {
     Hud& hud = canvas();
     mainMenuEstaticoPanel = hud.topStrip;
-    level = coverHudControl(*hud.levelPanel, nullptr);
+    // The arrow points at the rosette's outer side, by the screen's edge, where it covers none of the marquee's words.
+    const Widget& rosette = *hud.levelText->parent();
+    const float rosetteX = rosette.position.x + (rosette.anchorMin.x - 0.5f) * hud.levelPanel->size.x;
+    level = coverHudControl(*hud.levelPanel, nullptr, {rosetteX - 0.25f * rosette.size.x, 0});
     counters = coverHudControl(*hud.botonPlus->parent(), hud.botonPlus);
     tips = coverHudControl(*hud.botonPlusTips->parent(), hud.botonPlusTips);
     settingsButton = coverHudControl(*hud.settingsGear, hud.settingsGear);
