@@ -57,7 +57,7 @@ void addGoods(Widget& shelf, Offer offer, OfferScreen& screen) {
 }
 
 void addHero(Widget& card, const OfferLook& look) {
-    Widget& hero = card.add(Place::centre(0, -230, 960, 720));
+    Widget& hero = card.add(spreadY(0, -230, 960, 720));
     addGlow(hero, Place::centre(0, 0, 1200, 1100), withAlpha(look.light, 0.55f));
     addRays(hero, Place::centre(0, 0, 1300, 1300), withAlpha(palette::bulb, 0.4f));
     Image& picture = hero.add<Image>(Place::fill(), look.art);
@@ -76,11 +76,11 @@ OfferScreen buildOfferScreen(Offer offer) {
     addPierBackdrop(root);
     Widget& card = root.add();
     addHero(card, look);
-    addRibbon(card, Place::centre(0, -650, 1000, 250), look.title, look.hue);
-    card.add<Label>(Place::centre(0, 185, 960, 70), look.pitch, type::button.sized(52));
-    const TextButton accept = addTextButton(card, Place::centre(0, 690, 600, 170), look.acceptName, "");
+    addRibbon(card, spreadY(0, -650, 1000, 250), look.title, look.hue);
+    card.add<Label>(spreadY(0, 185, 960, 70), look.pitch, type::button.sized(52));
+    const TextButton accept = addTextButton(card, spreadY(0, 690, 600, 170), look.acceptName, "");
     playOnShow(accept.button, pulse(accept.button, 1.05f));
-    addSandboxNote(card, Place::centre(0, 840, 580, 60));
+    addSandboxNote(card, spreadY(0, 840, 580, 60));
     addBulbString(root, 0);
     playOnShow(root, springIn(card));
 
@@ -88,7 +88,7 @@ OfferScreen buildOfferScreen(Offer offer) {
                        .back = &addBackButton(root, Place::topLeft(84, 96, 116, 116), look.backName),
                        .accept = &accept.button,
                        .price = &accept.label};
-    addGoods(card.add(Place::centre(0, 410, 0, 0)), offer, screen);
+    addGoods(card.add(spreadY(0, 410, 0, 0)), offer, screen);
     return screen;
 }
 
