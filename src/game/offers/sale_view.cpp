@@ -36,6 +36,12 @@ Label& addGood(Widget& shelf, float column, Picture picture, std::string caption
     return cell.add<Label>(Place::top(0, 198, 260, 70), "x1", type::number.sized(64));
 }
 
+/// A booster that a sale holds one of.
+void addBooster(Widget& shelf, float column, BoosterKind kind, std::string caption, OfferScreen& screen) {
+    const Label& amount = addGood(shelf, column, boosterPicture(kind), std::move(caption));
+    screen.boosters.push_back({boosterPicture(kind), amount.text});
+}
+
 /// A welcome offer's Counters, writ large.
 Label& addOnlyGood(Widget& shelf) {
     Image& cell = addCell(shelf, Place::centre(0, 0, 760, 280), CellLook::Highlighted);
@@ -51,9 +57,9 @@ void addGoods(Widget& shelf, Offer offer, OfferScreen& screen) {
     if (offer == Offer::Sale1)
         screen.counters = &addGood(shelf, -1, art::icons::counter_pile, "Counters");
     else
-        addGood(shelf, -1, boosterPicture(BoosterKind::Walls), "Walls");
+        addBooster(shelf, -1, BoosterKind::Walls, "Walls", screen);
     screen.tips = &addGood(shelf, 0, art::icons::tip_pile, "Tips");
-    addGood(shelf, 1, boosterPicture(BoosterKind::RareCharm), "Rare Charm");
+    addBooster(shelf, 1, BoosterKind::RareCharm, "Rare Charm", screen);
 }
 
 void addHero(Widget& card, const OfferLook& look) {
@@ -87,7 +93,8 @@ OfferScreen buildOfferScreen(Offer offer) {
     OfferScreen screen{.root = &root,
                        .back = &addBackButton(root, Place::topLeft(84, 96, 116, 116), look.backName),
                        .accept = &accept.button,
-                       .price = &accept.label};
+                       .price = &accept.label,
+                       .art = look.art};
     addGoods(card.add(spreadY(0, 410, 0, 0)), offer, screen);
     return screen;
 }
