@@ -116,22 +116,25 @@ void CanvasMainMenuController::buildInfoPanel() {
     backBlockPanel->active = false;
     playOnShow(*backBlockPanel, fadeIn(*backBlockPanel));
 
-    // The icon and the button ride on the frame; the words keep inside it.
-    Widget& panel = layer(Layer::Info).add(Place::centre(0, 330, 900, 480));
+    // A panel under a ribbon, as every notice is; the pictures, the words and the button keep inside its frame.
+    constexpr Vec2 size{900, 800};
+    constexpr float ribbonWidth = size.x + 130;
+    Widget& panel = layer(Layer::Info).add(Place::centre(0, 260, size.x, size.y));
     panel.active = false;
     panel.animation.add(infoPanelInClip, springIn(panel));
     panel.animation.add(infoPanelOutClip, springOut(panel));
     Widget& inside = addPanel(panel, Place::fill()).content;
-    infoIcon = &panel.add<Image>(Place::top(0, 6, 124, 124), art::icons::info);
+    addRibbon(panel, Place::top(0, 20, ribbonWidth, ribbonWidth / 4), "GOOD TO KNOW");
+    infoIcon = &inside.add<Image>(Place::top(0, 190, 124, 124), art::icons::info);
     for (Image*& picture : infoPictures) {
-        Image& medallion = panel.add<Image>(Place::top(0, 0, 212, 212), art::kit::medallion);
+        Image& medallion = inside.add<Image>(Place::top(0, 150, 200, 200), art::kit::medallion);
         medallion.active = false;
         picture = &medallion.add<Image>(Place::fill(34), Picture());
         playOnShow(*picture, springIn(*picture, 0.5f));
     }
     panelInfo = &panel;
-    textPanelInfo = &inside.add<Label>(Place::fill(36, 66, 36, 76), "", type::message.sized(52));
-    botonPanelinfo = &addTextButton(panel, Place::bottom(0, -20, 340, 132), "botonPanelinfo", "OK").button;
+    textPanelInfo = &inside.add<Label>(Place::fill(36, 280, 36, 190), "", type::message.sized(50));
+    botonPanelinfo = &addTextButton(inside, Place::bottom(0, -50, 340, 132), "botonPanelinfo", "OK").button;
 }
 
 } // namespace brinkfall

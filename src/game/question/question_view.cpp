@@ -153,6 +153,11 @@ void QuestionView::buildPrize() {
     Amount& amount = prize->add<Amount>(Place::fill(), art::icons::tip, "", type::prize);
     questionPanelPrizeText = &amount.label;
     questionPanelMonedaPremio = &amount.icon;
+    prizeAmount = &amount;
+    // Once the prize has flown to the bank, the box says so rather than keep a bare number.
+    Label& collected =
+        questionPanelAbajo->add<Label>(Place::centre(0, 10, 440, 100), "Collected!", type::prize.sized(64));
+    collected.onFrame = [&collected, &amount](float) { collected.alpha = amount.active ? 0 : 1; };
 }
 
 void QuestionView::buildVerdicts() {
@@ -203,7 +208,7 @@ void QuestionView::showVerdict(const VerdictMarks& marks, int button) {
 }
 
 void QuestionView::showPrize(int tips) {
-    questionPanelMonedaPremio->active = true;
+    prizeAmount->active = true;
     questionPanelPrizeText->text = withThousands(tips);
 }
 
