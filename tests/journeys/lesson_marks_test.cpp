@@ -158,6 +158,15 @@ TEST_P(LessonMarks, TheXpLessonRingsTheLevelAndPointsAtItClearOfWords) {
     expectPointedAt(drawnBox(*canvas().levelPanel), "XP");
 }
 
+TEST_P(LessonMarks, AMenuLessonRingsItsButton) {
+    saveVeteran(8);
+    start();
+    wait(3);
+    _CanvasMainmenu.ResaltaBotonBoosterInventory();
+    wait(0.5);
+    expectPointedAt(drawnBox(*_CanvasMainmenu.csc->boosterInvertoryButton.button), "boosters");
+}
+
 TEST_P(LessonMarks, ThePieceLessonsRingTheirPiece) {
     const auto expectRinged = [](const CoinScript* piece, std::string_view lesson) {
         ASSERT_TRUE(piece) << lesson;

@@ -18,7 +18,7 @@ MenuButton addBarButton(Widget& bar, int column, std::string name, Picture icon,
     button.add<Label>(Place::bottom(0, 28, buttonPitch, 44), std::move(caption), type::label);
     Widget& cover = addCover(bar, place);
     cover.add<Image>(Place::fill(-2), art::kit::disc, withAlpha(palette::night, 0.65f));
-    return {&button, &cover, &addTutorialArrow(bar, Place::bottom(place.position.x, -222, 0, 0))};
+    return {&button, &cover, &addTutorialRing(bar, place, {.length = 120})};
 }
 
 Widget* addBadgeTo(const MenuButton& control) {
@@ -134,7 +134,7 @@ void CanvasMainMenuController::buildInfoPanel() {
     }
     panelInfo = &panel;
     textPanelInfo = &inside.add<Label>(Place::fill(36, 280, 36, 190), "", type::message.sized(50));
-    botonPanelinfo = &addTextButton(inside, Place::bottom(0, -50, 340, 132), "botonPanelinfo", "OK").button;
+    botonPanelinfo = &addTextButton(inside, Place::bottom(0, -76, 340, 132), "botonPanelinfo", "OK").button;
 }
 
 } // namespace brinkfall
