@@ -117,7 +117,7 @@ void CanvasMainMenuController::buildInfoPanel() {
     playOnShow(*backBlockPanel, fadeIn(*backBlockPanel));
 
     // A panel under a ribbon, as every notice is; the pictures, the words and the button keep inside its frame.
-    constexpr Vec2 size{900, 800};
+    constexpr Vec2 size{900, 860};
     constexpr float ribbonWidth = size.x + 130;
     Widget& panel = layer(Layer::Info).add(Place::centre(0, 260, size.x, size.y));
     panel.active = false;
@@ -125,15 +125,15 @@ void CanvasMainMenuController::buildInfoPanel() {
     panel.animation.add(infoPanelOutClip, springOut(panel));
     Widget& inside = addPanel(panel, Place::fill()).content;
     addRibbon(panel, Place::top(0, 20, ribbonWidth, ribbonWidth / 4), "GOOD TO KNOW");
-    infoIcon = &inside.add<Image>(Place::top(0, 190, 124, 124), art::icons::info);
+    infoIcon = &inside.add<Image>(Place::top(0, 220, 124, 124), art::icons::info);
     for (Image*& picture : infoPictures) {
-        Image& medallion = inside.add<Image>(Place::top(0, 150, 200, 200), art::kit::medallion);
+        Image& medallion = inside.add<Image>(Place::top(0, 230, 200, 200), art::kit::medallion);
         medallion.active = false;
         picture = &medallion.add<Image>(Place::fill(34), Picture());
         playOnShow(*picture, springIn(*picture, 0.5f));
     }
     panelInfo = &panel;
-    textPanelInfo = &inside.add<Label>(Place::fill(36, 280, 36, 190), "", type::message.sized(50));
+    textPanelInfo = &inside.add<Label>(Place::fill(36, 350, 36, 190), "", type::message.sized(50));
     botonPanelinfo = &addTextButton(inside, Place::bottom(0, -76, 340, 132), "botonPanelinfo", "OK").button;
 }
 
