@@ -10,7 +10,6 @@
 #include "game/kit/format.h"
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
-#include "game/shop/sandbox_sheet.h"
 #include "game/shop/shop_panel.h"
 #include "game/shop/store_tables.h"
 #include "game/state/bank.h"
