@@ -95,6 +95,7 @@ PlinkoSystem::PlinkoSystem()
     overlay().bar.root.onFrame = [this](float) {
         overlay().contadorPlinko->text = fmt::format("{} left", plinkoFichasLeft);
         overlay().showPins(int(pinesEncendidos.size()), cantidadPinesNecesarios);
+        overlay().followBoard(view_->camera, PlinkoView::mouth, view_->display, view_->displayWidth);
     };
 }
 
