@@ -1,6 +1,7 @@
-# Renders the scores in assets/audio/music and the recipes in assets/audio/effects.
+# Renders the scores in assets/audio/music and the recipes in assets/audio/effects. The sound font's MIT licence lets
+# what is rendered with it be shipped under the game's own.
 
-find_file(SOUND_FONT TimGM6mb.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
+find_file(FLUID_SOUND_FONT FluidR3_GM.sf2 PATHS /usr/share/sounds/sf2 /usr/share/soundfonts REQUIRED)
 set(render_music ${CMAKE_CURRENT_LIST_DIR}/render_music.sh)
 set(render_effects ${CMAKE_CURRENT_LIST_DIR}/render_effects.sh)
 file(MAKE_DIRECTORY ${ASSETS_DIR}/audio/music ${ASSETS_DIR}/audio/effects ${GENERATED_DIR}/audio)
@@ -8,8 +9,8 @@ file(MAKE_DIRECTORY ${ASSETS_DIR}/audio/music ${ASSETS_DIR}/audio/effects ${GENE
 file(GLOB scores CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/audio/music/*.abc)
 foreach(score IN LISTS scores)
     cmake_path(GET score STEM name)
-    set(output ${ASSETS_DIR}/audio/music/${name}.wav)
-    add_custom_command(OUTPUT ${output} COMMAND sh ${render_music} ${score} ${SOUND_FONT} ${output}
+    set(output ${ASSETS_DIR}/audio/music/${name}.ogg)
+    add_custom_command(OUTPUT ${output} COMMAND sh ${render_music} ${score} ${FLUID_SOUND_FONT} ${output}
         DEPENDS ${score} ${render_music} COMMENT "Rendering music/${name}" VERBATIM)
     list(APPEND sound_files ${output})
 endforeach()
@@ -20,7 +21,7 @@ foreach(recipes IN LISTS recipe_files)
     cmake_path(GET recipes STEM name)
     set(stamp ${GENERATED_DIR}/audio/${name}.stamp)
     add_custom_command(OUTPUT ${stamp}
-        COMMAND sh ${render_effects} ${recipes} ${SOUND_FONT} ${ASSETS_DIR}/audio/effects
+        COMMAND sh ${render_effects} ${recipes} ${FLUID_SOUND_FONT} ${ASSETS_DIR}/audio/effects
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
         DEPENDS ${recipes} ${render_effects} COMMENT "Rendering effects/${name}" VERBATIM)
     list(APPEND sound_files ${stamp})
