@@ -27,4 +27,10 @@ foreach(recipes IN LISTS recipe_files)
     list(APPEND sound_files ${stamp})
 endforeach()
 
-add_custom_target(sounds DEPENDS ${sound_files})
+# The font's licence asks that its notice go wherever its samples go.
+find_file(FLUID_SOUND_FONT_COPYRIGHT copyright PATHS /usr/share/doc/fluid-soundfont-gm NO_DEFAULT_PATH REQUIRED)
+set(notice ${ASSETS_DIR}/audio/licences/fluid-soundfont-gm.txt)
+add_custom_command(OUTPUT ${notice} DEPENDS ${FLUID_SOUND_FONT_COPYRIGHT}
+    COMMAND ${CMAKE_COMMAND} -E copy ${FLUID_SOUND_FONT_COPYRIGHT} ${notice} VERBATIM)
+
+add_custom_target(sounds DEPENDS ${sound_files} ${notice})
