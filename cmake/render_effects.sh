@@ -1,7 +1,8 @@
 #!/bin/sh
 # render_effects.sh RECIPES.sh SOUND_FONT OUTPUT_FOLDER
-# A recipe stacks layers and ends with `effect` or `loop`, which mixes them into an Ogg Vorbis file. Every layer begins with AT,
-# its start in seconds, and DB, its peak against the loudest layer. Pitches are in hertz, or a sweep such as 200/800.
+# A recipe stacks layers and ends with `effect` or `loop`, which mixes them into an Ogg Vorbis file. Every layer begins
+# with AT, its start in seconds, and DB, its peak against the loudest layer. Pitches are in hertz, or a sweep such as
+# 200/800.
 set -eu
 export LC_ALL=C
 sound_font=$2

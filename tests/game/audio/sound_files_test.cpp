@@ -148,11 +148,12 @@ protected:
         Mix_HaltMusic();
         Mix_FreeMusic(stream);
         std::scoped_lock lock(mutex_);
-        const auto first = std::ranges::find_if(mixed_, [](float sample) { return sample != 0; });
-        const auto start = (first - mixed_.begin()) / (bufferFrames * stereo) * bufferFrames * stereo;
-        if (mixed_.end() - first < std::ptrdiff_t(frames * stereo))
+        // The tune starts with a buffer, at its first sound or before.
+        const auto heard = std::ranges::find_if(mixed_, [](float sample) { return sample != 0; }) - mixed_.begin();
+        const auto start = mixed_.begin() + heard / (bufferFrames * stereo) * (bufferFrames * stereo);
+        if (mixed_.end() - start < std::ptrdiff_t(frames * stereo))
             return {};
-        return {mixed_.begin() + start, mixed_.begin() + start + std::ptrdiff_t(frames * stereo)};
+        return {start, start + std::ptrdiff_t(frames * stereo)};
     }
 
 private:
