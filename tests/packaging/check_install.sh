@@ -11,8 +11,8 @@ DESTDIR=$stage/staged cmake --install "$build" >/dev/null
 
 for tree in "$stage/moved" "$stage/staged$prefix"; do
     echo "$tree"
-    for licence in lato league-spartan; do
-        test -s "$tree/$datadir/brinkfall/fonts/licences/$licence.txt"
+    for licence in fonts/licences/lato fonts/licences/league-spartan audio/licences/fluid-soundfont-gm; do
+        test -s "$tree/$datadir/brinkfall/$licence.txt"
     done
     mkdir "$tree.elsewhere"
     cd "$tree.elsewhere"
