@@ -28,9 +28,11 @@ protected:
         return int(std::ranges::count_if(slots(), [](const ClawSlot& slot) { return slot.node.active; }));
     }
 
-    void startWith(const StoredValues& values, int tries = 3) {
+    /// With the game's own number of tries unless told.
+    void startWith(const StoredValues& values, std::optional<int> tries = {}) {
         saveVeteran(clawLevel, values);
-        configure(R"({"_COINS_CLAW_GAME": )" + std::to_string(tries) + "}");
+        if (tries)
+            configure(R"({"_COINS_CLAW_GAME": )" + std::to_string(*tries) + "}");
         start();
     }
 

@@ -16,6 +16,9 @@ namespace {
 
 constexpr float longestBooster = 1e6f;
 
+/// A countdown's record, once it has taken its first second.
+constexpr int countingDown = 1;
+
 int amountOwed(int id) {
     const Owed* record = _Owed.find(id);
     return record ? record->amount : 0;
@@ -78,8 +81,10 @@ struct GutterGuard {
         addSaturating(secondsLeft, int(std::clamp(float(run.amount) / 1000, 0.f, longestBooster)));
         keepOwed();
         jobs().kill(tag);
+        // A run's first second goes at once. One that had begun before a close or a kill holds only what is left, to
+        // the second, and counts down from a second on.
         jobs().repeat(
-            0, 1, Jobs::forever, [guard = *this] { guard.tick(); }, tag);
+            run.detail == countingDown ? 1 : 0, 1, Jobs::forever, [guard = *this] { guard.tick(); }, tag);
     }
 
     void tick() const {
@@ -87,9 +92,10 @@ struct GutterGuard {
             secondsLeft = std::max(secondsLeft - 1, 0);
         logDebug("Tiempo {} left: {}", logName, secondsLeft);
         if (secondsLeft == 0)
-            end();
-        else
-            keepOwed();
+            return end();
+        keepOwed();
+        for (const int id : runs)
+            _Owed.setDetail(id, countingDown);
     }
 
     void end() const {

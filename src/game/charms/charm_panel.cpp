@@ -71,6 +71,8 @@ void CanvasCharms::VenderCharm(int id, CharmColor color) {
     reportSale(family, color);
     machine().AddCounters(family.ctv);
     machine().CheckCharmLevelUp(_Charm.GetCharmLevelByID(id), true);
+    // In the commit of the tap: the screen shows the sale at once, and may stay open for long.
+    machine().SaveGame();
     PaintCharmPanel();
     contentCharmPanel.at(_Charm.rowOf(id))->cells[indexOf(color)]->animation.play(charm_clips::cellSold);
 }
@@ -93,6 +95,7 @@ void CanvasCharms::ActivarPanelFamilyCompleteCharms(int id) {
         panelFamilyCompleteCuadros[color]->picture = _Charm.GetCharmSprite(id, CharmColor(color));
     TarvoMono::SetButtonEventOnce(*panelFamilyCompleteBoton, [this, id] {
         panelFamilyCompleteCharm->active = false;
+        machine().setShown(id);
         OpenCharmPanelEspecial({id}, CharmPresentation::FamilyComplete);
     });
 }

@@ -7,6 +7,7 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/machine_script.h"
 #include "game/menus/badges.h"
+#include "game/state/owed.h"
 #include "game/state/panel_flows.h"
 #include "game/state/services.h"
 #include "game/tutorial/tutorial.h"
@@ -39,24 +40,41 @@ void playFamilyCompleteShow(int id) {
     });
 }
 
-void showFamilyCompleteWhenFree(int id) {
-    const auto tryToShow = [id] {
-        if (!_Flow.EstaLibreDePausas())
-            return;
-        jobs().kill(familyCompleteTag);
-        playFamilyCompleteShow(id);
-    };
-    jobs().kill(familyCompleteTag);
-    jobs().repeat(0, retryDelay, Jobs::forever, tryToShow, familyCompleteTag);
+/// The oldest set whose show is owed, or 0.
+int firstOwedSet() {
+    const auto owed = _Owed.of(OwedKind::SetPresentation);
+    return owed.empty() ? 0 : owed.front()->what;
+}
+
+/// Shows the sets whose shows are owed, one at a time, each when the machine is free.
+void showOwedSetsWhenFree() {
+    if (jobs().isPending(familyCompleteTag) || firstOwedSet() == 0)
+        return;
+    jobs().repeat(
+        0, retryDelay, Jobs::forever,
+        [] {
+            if (!_Flow.EstaLibreDePausas())
+                return;
+            jobs().kill(familyCompleteTag);
+            if (const int id = firstOwedSet())
+                playFamilyCompleteShow(id);
+        },
+        familyCompleteTag);
+}
+
+int owedShowsOf(int id) {
+    return int(std::ranges::count(_Owed.of(OwedKind::SetPresentation), id, &Owed::what));
 }
 
 /// A family's first rank-ups stop the machine for a show; later ones make do with a toast and the badge.
 void announceRankUp(const Charm& family) {
-    FamiliaCompletaCharmVariable* shows = Estatica.GetFamiliaStat(family.id);
-    if (shows && shows->vecesMostradoFamiliaCompleta < _Charm._LIMIT_SHOW_FAMILY_COMPLETE_LEVEL) {
-        ++shows->vecesMostradoFamiliaCompleta;
+    const FamiliaCompletaCharmVariable* shows = Estatica.GetFamiliaStat(family.id);
+    if (shows &&
+        shows->vecesMostradoFamiliaCompleta + owedShowsOf(family.id) < _Charm._LIMIT_SHOW_FAMILY_COMPLETE_LEVEL) {
+        // Owed with the rank, until the player has seen it.
+        _Owed.owe({.kind = OwedKind::SetPresentation, .what = family.id});
         machine().SaveGame();
-        showFamilyCompleteWhenFree(family.id);
+        showOwedSetsWhenFree();
     } else {
         canvas().AddPoolAnimacion(Toast::FullCharmSet);
         _Events.CharmCollectedEvent(family.id);
@@ -76,6 +94,22 @@ void MachineCharms::CheckCharmLevelUp(CharmLevel before, bool onlyCheck, std::op
     if (!onlyCheck)
         announceRankUp(family);
     _Charm.CharmHabilidad(family, rank);
+}
+
+void MachineCharms::setShown(int id) {
+    const auto owed = _Owed.of(OwedKind::SetPresentation);
+    const auto record = std::ranges::find(owed, id, &Owed::what);
+    if (record == owed.end())
+        return;
+    _Owed.pay((*record)->id);
+    if (FamiliaCompletaCharmVariable* shows = Estatica.GetFamiliaStat(id))
+        ++shows->vecesMostradoFamiliaCompleta;
+    machine().SaveGame();
+    showOwedSetsWhenFree();
+}
+
+void MachineCharms::resumeSetShows() {
+    showOwedSetsWhenFree();
 }
 
 } // namespace brinkfall

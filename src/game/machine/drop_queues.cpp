@@ -106,7 +106,8 @@ int payOwed(const Owed& record, std::vector<int>& queue) {
     }
     case OwedKind::Booster: _Booster.startOwed(record); return 0;
     case OwedKind::SideGame:
-    case OwedKind::RewardSet: break;
+    case OwedKind::RewardSet:
+    case OwedKind::SetPresentation: break;
     }
     logWarning("An owed record of kind {} cannot wait in the drop queue", indexOf(record.kind));
     return record.amount;
@@ -168,8 +169,9 @@ void DropQueues::queue(int owedId) {
 void DropQueues::payAtStart() {
     // Only the last run's: what this run owes already is queued, or held by a side game until it closes.
     for (const int id : _Owed.lastRun())
-        if (const Owed* record = _Owed.find(id);
-            record && record->kind != OwedKind::SideGame && record->kind != OwedKind::RewardSet)
+        if (const Owed* record = _Owed.find(id); record && record->kind != OwedKind::SideGame &&
+                                                 record->kind != OwedKind::RewardSet &&
+                                                 record->kind != OwedKind::SetPresentation)
             queue(id);
 }
 

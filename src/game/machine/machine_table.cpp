@@ -99,7 +99,9 @@ void MachineTable::startTableJob() {
     jobs().repeat(tableJobDelay, tableJobInterval, Jobs::forever, [this] {
         takeBack([](const CoinScript& piece) { return piece.charm() && piece.position().y < lostCharmHeight; },
                  "DEBUGZ  - Eliminando objeto mal guardado bajo el y -22f");
-        SaveGamePhysics();
+        // A table stored in the middle of a shake's push would keep little of it. The push stores it as it ends.
+        if (!shakeIsUnstored())
+            SaveGamePhysics();
     });
 }
 

@@ -13,6 +13,7 @@
 #include "game/state/services.h"
 #include "game/state/stored.h"
 #include "game/state/tuning.h"
+#include "platform/preferences.h"
 
 namespace brinkfall {
 namespace {
@@ -39,6 +40,14 @@ int countersEarnedAway() {
     if (secondsAway <= 0)
         return 0;
     return int(std::min<double>(secondsAway / secondsPerOfflineCounter(), roomInBank()));
+}
+
+/// Moves the moment from which the time away counts up to now, and never back: time before it has been paid, in play
+/// or away, and a clock that is set back must not pay it again when it goes forward.
+void markPaidUntilNow() {
+    const std::int64_t now = nowMillis();
+    if (now > storedInstant(awaySinceKey).value_or(now - 1))
+        storeNow(awaySinceKey);
 }
 
 void closeWelcomeBack() {
@@ -87,6 +96,12 @@ void MachineRegeneration::OnlineRegenerationCounter() {
 }
 
 void MachineRegeneration::countSecond() {
+    // Play pays its own time, so a kill must not leave it to be paid as time away. Until this run has paid the time
+    // away, or passed the start that would, the mark is where that time began.
+    if (awayPaid_ || Estatica.flujoCompletoDeInicio || !prefs().has(awaySinceKey)) {
+        awayPaid_ = true;
+        markPaidUntilNow();
+    }
     const bool full = float(_Bank.counterBank) >= _Charm.actualRenerationLimit;
     canvas().cronometroTapador->active = full;
     if (full) {
@@ -101,6 +116,8 @@ void MachineRegeneration::countSecond() {
     secondsCounted_ = 0;
     if (roomInBank() > 0) {
         machine().AddCounters(1);
+        // The player's from the frame that shows it.
+        machine().SaveGame();
         _Firebaseevento.EventoEarn(currency_names::counter, 1, "Counter Online Time Regeneration");
     }
 }
@@ -118,10 +135,11 @@ void MachineRegeneration::OfflineRegenerationCounter() {
         openWelcomeBack(gain);
     }
 
-    // The gain is saved with the moment that uses it up.
+    // The gain is saved with the moment that uses it up. What did not fill a whole period is dropped.
     machine().AddCounters(gain);
     machine().SaveGame();
-    storeNow(awaySinceKey);
+    markPaidUntilNow();
+    awayPaid_ = true;
     _Firebaseevento.Evento("Flow_9");
 }
 
@@ -131,8 +149,10 @@ void MachineRegeneration::enterBackground() {
     machine().SaveGame();
     if (!Estatica.juegoEmpezado)
         return;
-    machine().SaveGamePhysics();
-    storeNow(awaySinceKey);
+    // A shake whose push is not over is given back, with the table from before it.
+    if (!machine().shakeIsUnstored())
+        machine().SaveGamePhysics();
+    markPaidUntilNow();
     CalcularNotificacionTiempoOffline();
     logDebug("juego guardado antes de pausear, juego pauseado");
     machine().PausarCronometroGarra();

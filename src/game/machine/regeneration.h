@@ -19,6 +19,8 @@ private:
     void countSecond();
 
     int secondsCounted_ = 0;
+    /// This run has paid the time away that came before it.
+    bool awayPaid_ = false;
 };
 
 } // namespace brinkfall

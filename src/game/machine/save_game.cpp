@@ -164,7 +164,7 @@ void MachineSave::SaveGame() const {
     saveBanksAndLevel();
     // The shake bar reads its stored charge only when play begins.
     if (Estatica.juegoEmpezado)
-        prefs().setFloat(keys::shakeCharge, machine().actualCountShake);
+        prefs().setFloat(keys::shakeCharge, machine().storedShakeCharge());
     prefs().setInt(keys::stripColors[0], machine().indexFranja1);
     prefs().setInt(keys::stripColors[1], machine().indexFranja2);
     prefs().setInt(keys::spinnerVideos, Estatica.videosVistosSpinnerHoy);

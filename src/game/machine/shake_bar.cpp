@@ -16,6 +16,9 @@ constexpr int fullStage = 3;
 constexpr float needleSwing = 45;
 constexpr float fullBurstTime = 1;
 constexpr std::string_view fullLoopTag = "ShakeFullLoop";
+constexpr std::string_view pushTag = "ShakePush";
+/// A full shake's pieces are at rest again within this.
+constexpr float pushSeconds = 1.2f;
 
 float barSize() {
     return float(std::max(_Shakebar._TOTAL_SHAKE_BAR, 1));
@@ -58,10 +61,20 @@ void MachineShakeBar::ActivateShakeBar() {
     const int strength = shakeStage();
     if (strength == 0 || Estatica.b_OtherGameSpecialCounterActived || !Estatica.b_CanClick || Estatica.b_pauseDeLevelUp)
         return;
+    if (!chargeBeforeShake)
+        chargeBeforeShake = actualCountShake;
+    shakenAt = stage().time();
     actualCountShake = 0;
     b_shakeIsFullWasAnimated = false;
     machine().coinVerifier.Shake(strength);
-    // Else a kill would give the charge back, to shake again.
+    jobs().restart(pushTag, pushSeconds, [] { machine().saveTableAtFrameEnd(); });
+}
+
+void MachineShakeBar::tableStored() {
+    // The shake's own frame stores the table from before its push.
+    if (!chargeBeforeShake || stage().time() <= shakenAt)
+        return;
+    chargeBeforeShake.reset();
     machine().SaveGame();
 }
 

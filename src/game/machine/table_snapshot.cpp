@@ -132,6 +132,7 @@ void MachineTable::SaveGamePhysics() {
         }
     if (!snapshot.empty())
         prefs().setString(keys::tableSnapshot, snapshot);
+    tableStored();
 }
 
 void MachineTable::rebuildTable() {

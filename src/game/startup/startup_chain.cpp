@@ -108,6 +108,7 @@ void payHeldPrizes() {
     machine().resumeClaw();
     machine().resumePlinko();
     machine().resumeDailySpin();
+    machine().resumeSetShows();
     _Firebaseevento.Evento("Flow_36");
 }
 

@@ -7,6 +7,7 @@ namespace brinkfall {
 // The kinds that several features speak of. Their numbers are table positions and are stored, so the order is fixed.
 
 enum class PieceKind { Counter, Giant, Charm, SpecialCounter, Hammer };
+inline constexpr int pieceKindCount = 5;
 template <>
 inline constexpr auto wireTexts<PieceKind> = texts("normalCoin", "bigCoin", "charm", "specialCounter", "martillo");
 

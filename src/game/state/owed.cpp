@@ -45,6 +45,7 @@ bool isSound(const Owed& record, const OwedBounds& bounds) {
     case OwedKind::SideGame: return record.what >= 0 && record.what < sideGameCount;
     case OwedKind::Booster: return record.what >= 0 && record.what < boosterKindCount;
     case OwedKind::RewardSet: return record.what >= 0 && record.what < specialCounterKindCount && record.detail >= 0;
+    case OwedKind::SetPresentation: return record.what >= 1 && record.what <= charmFamilyCount;
     }
     return false;
 }
@@ -60,6 +61,7 @@ int mostOf(const Owed& record, const OwedBounds& bounds) {
     case OwedKind::Booster: return bounds.boosterRuns[size_t(record.what)];
     // A set is paid once, or twice with the double reward.
     case OwedKind::RewardSet: return 2;
+    case OwedKind::SetPresentation: return 1;
     }
     return 0;
 }
@@ -138,6 +140,14 @@ void OwedJournal::setAmount(int id, int amount) {
     if (amount <= 0)
         return pay(id);
     record->amount = amount;
+    store();
+}
+
+void OwedJournal::setDetail(int id, int detail) {
+    const auto record = std::ranges::find(records_, id, &Owed::id);
+    if (record == records_.end() || record->detail == detail)
+        return;
+    record->detail = detail;
     store();
 }
 

@@ -26,8 +26,10 @@ enum class OwedKind {
     SideGame,
     Booster,   ///< What is left of a lasting booster: `what` is its `BoosterKind`, `amount` its ms or strokes.
     RewardSet, ///< One reward of a drawn set: `what` is a `SpecialCounterKind`, `detail` the set's level index.
+    /// The show of a completed charm set, until the player has seen it: `what` is the family's id.
+    SetPresentation,
 };
-inline constexpr int owedKindCount = 7;
+inline constexpr int owedKindCount = 8;
 
 /// Their numbers are stored, so the order is fixed.
 enum class OwedPiece {
@@ -95,6 +97,8 @@ public:
     void pay(int id);
     /// Sets what is left of a record, as a lasting booster's time runs.
     void setAmount(int id, int amount);
+    /// A walls' or bouncer's record has 1 once its countdown has begun, and so taken its first second.
+    void setDetail(int id, int detail);
 
     const Owed* find(int id) const;
     /// The records of a kind, oldest first.

@@ -102,6 +102,25 @@ TEST_F(CharmPlay, AShowWaitsForTheMachineAndSurvivesTheSaleOfItsSet) {
     closePanel();
 }
 
+TEST_F(CharmPlay, SetsCompletedTogetherAreShownInTurnAndCountedAsSeen) {
+    startWith({1, 1, 1, 0});
+    for (const int id : {2, 3}) {
+        _Charm.SumarColorACharm(id, CharmColor::Purple);
+        machine().CheckCharmLevelUp(_Charm.GetCharmLevelByID(id), false);
+    }
+    for (const std::string_view text : {"refill offline", "turn Silver"}) {
+        waitUntil([this] { return canClick("panelFamilyCompleteBoton"); }, 5);
+        EXPECT_TRUE(sees(text));
+        click("panelFamilyCompleteBoton");
+        wait(4);
+        closePanel();
+    }
+    wait(4);
+    EXPECT_FALSE(canClick("panelFamilyCompleteBoton"));
+    for (const int id : {2, 3})
+        EXPECT_EQ(Estatica.GetFamiliaStat(id)->vecesMostradoFamiliaCompleta, 1) << id;
+}
+
 TEST_F(CharmPlay, TwoUnlocksAreShownInTurnAndTheMachineRunsAgain) {
     startWith({}, 5);
     EXPECT_THAT(_Charm.GetUnlockedCharms(), testing::SizeIs(2));

@@ -46,6 +46,29 @@ TEST_F(Regeneration, ASmallGainComesWithoutAPanel) {
     }
 }
 
+TEST_F(Regeneration, TimeAwayIsPaidOnceWhereverTheClockIsSet) {
+    const struct {
+        std::string_view trip;
+        std::vector<double> aways;
+        int expected;
+    } cases[] = {{"an hour away", {60 * minutes}, 16},
+                 {"set back 3 h for one start, then to an hour after the first", {-180 * minutes, 240 * minutes}, 16},
+                 {"an hour ahead, half an hour back, an hour ahead", {60 * minutes, -30 * minutes, 60 * minutes}, 19}};
+    for (const auto& [trip, aways, expected] : cases) {
+        startWith(10);
+        for (const double away : aways) {
+            quit(away);
+            boot();
+            waitUntil([this] { return state().started || canClick("panelWelcomeBackButtonOK"); });
+            if (!state().started)
+                click("panelWelcomeBackButtonOK");
+            waitUntilFree();
+        }
+        EXPECT_EQ(state().counters, expected) << trip;
+        quit();
+    }
+}
+
 TEST_F(Regeneration, ALargeGainIsAnnouncedAndThenPlayGoesOn) {
     startWith(3);
     player().background(70 * minutes);

@@ -56,13 +56,14 @@ TEST_F(TablePowers, ALastingBoosterIsOwedAsWhatIsLeftOfItsRunUntilTheRunEnds) {
         EXPECT_EQ(std::accumulate(runs.begin(), runs.end(), 0), left);
         EXPECT_THAT(runs, testing::Each(testing::Le(oneRun)));
     };
+    const int wallsRun = int(_Wall._WALL_BOOST_TIME + _Charm.extraWallTime);
     machine().AparecerWall();
     run(5.5f);
     machine().AparecerWall();
-    EXPECT_EQ(machine().tiempoMurosLeft, 2 * 15 - 6);
-    expectOwed(BoosterKind::Walls, machine().tiempoMurosLeft * 1000, 15'000);
+    EXPECT_EQ(machine().tiempoMurosLeft, 2 * wallsRun - 6);
+    expectOwed(BoosterKind::Walls, machine().tiempoMurosLeft * 1000, wallsRun * 1000);
     run(2);
-    expectOwed(BoosterKind::Walls, machine().tiempoMurosLeft * 1000, 15'000);
+    expectOwed(BoosterKind::Walls, machine().tiempoMurosLeft * 1000, wallsRun * 1000);
     run(7);
     EXPECT_THAT(owedOf(BoosterKind::Walls), testing::ElementsAre(machine().tiempoMurosLeft * 1000));
 
@@ -71,7 +72,8 @@ TEST_F(TablePowers, ALastingBoosterIsOwedAsWhatIsLeftOfItsRunUntilTheRunEnds) {
     expectOwed(BoosterKind::Bulldozer, 2 * _Dozer._PUSHER_DOZER_MAX_TIMES, _Dozer._PUSHER_DOZER_MAX_TIMES);
     machine().AparecerBouncer();
     EXPECT_THAT(owedOf(BoosterKind::Walls), testing::IsEmpty()) << "the bouncer ends the walls' run";
-    EXPECT_THAT(owedOf(BoosterKind::Bouncer), testing::ElementsAre(15'000));
+    EXPECT_THAT(owedOf(BoosterKind::Bouncer),
+                testing::ElementsAre(int((_Bouncer._BOUNCER_BOOST_TIME + _Charm.extraBouncerTime) * 1000)));
     run(20);
     expectOwed(BoosterKind::Bulldozer, machine().pusher.strokesLeft(), _Dozer._PUSHER_DOZER_MAX_TIMES);
     EXPECT_LT(machine().pusher.strokesLeft(), 2 * _Dozer._PUSHER_DOZER_MAX_TIMES);

@@ -93,9 +93,9 @@ TEST_F(Offers, ASaleKeepsItsWallsAndCharmForAPlayerWhoLeavesBeforeTheyArrive) {
     EXPECT_TRUE(machine().b_MurosActivados);
     EXPECT_TRUE(rareCharms());
     quit();
-    // Only what is left of the walls' run, for the next start.
+    // Only what is left of the walls' run, its countdown begun, for the next start.
     EXPECT_EQ(saved("owedJournal"),
-              StoredValue(fmt::format("{},{},0,{}", indexOf(OwedKind::Booster), indexOf(BoosterKind::Walls),
+              StoredValue(fmt::format("{},{},1,{}", indexOf(OwedKind::Booster), indexOf(BoosterKind::Walls),
                                       int(_Wall._WALL_BOOST_TIME - 3) * 1000)));
 }
 

@@ -1,6 +1,7 @@
 #include "app/modules.h"
 #include "game/state/owed.h"
 #include "game/state/services.h"
+#include "game/state/tuning.h"
 #include "platform/preferences.h"
 #include "support/captured_warnings.h"
 
@@ -34,6 +35,9 @@ protected:
         return records;
     }
 
+    /// A whole run of the walls, in ms.
+    static int wallsRun() { return int(_Wall._WALL_BOOST_TIME * 1000); }
+
     static Owed piece(OwedPiece kind, int detail, int amount) {
         return {.kind = OwedKind::Piece, .what = indexOf(kind), .detail = detail, .amount = amount};
     }
@@ -55,7 +59,7 @@ private:
 
 TEST_F(OwedJournalTest, KeepsWhatIsLeftOfEachRecordAcrossARestartAndForgetsWhatIsPaid) {
     const int silver = _Owed.owePieces(OwedPiece::Silver, 0, 14);
-    const int walls = _Owed.owe({.kind = OwedKind::Booster, .what = indexOf(BoosterKind::Walls), .amount = 15000});
+    const int walls = _Owed.owe({.kind = OwedKind::Booster, .what = indexOf(BoosterKind::Walls), .amount = wallsRun()});
     const int tips = _Owed.owe({.kind = OwedKind::Tips, .amount = 30});
     _Owed.pay(silver, 6);
     _Owed.setAmount(walls, 2000);
@@ -87,7 +91,7 @@ TEST_F(OwedJournalTest, ReadsWhatOlderSavesOwedUnderKeysOfTheirOwnOnce) {
                             piece(OwedPiece::SpecialCounter, surge, 1), piece(OwedPiece::Charm, 13, 1),
                             piece(OwedPiece::Charm, 22, 1), piece(OwedPiece::SpecialCounter, bulldozer, 1),
                             piece(OwedPiece::BigTipCounter, bigTipTip, 1), piece(OwedPiece::Hammer, 0, 1),
-                            Owed{.kind = OwedKind::Booster, .what = indexOf(BoosterKind::Walls), .amount = 15000},
+                            Owed{.kind = OwedKind::Booster, .what = indexOf(BoosterKind::Walls), .amount = wallsRun()},
                             piece(OwedPiece::Charm, charmCode(0, CharmColor::Pink), 1)));
     for (const auto* key : {"wheelPrizesOwed", "clawCharmsOwed", "specialCountersOwed", "owedWalls", "owedRareCharms"})
         EXPECT_FALSE(prefs().has(key)) << key;
@@ -121,6 +125,7 @@ TEST_F(OwedJournalTest, AReadRecordHoldsNoMoreThanOneGameCouldOweAndEachSpoiltOn
         {"4,1,0,3000", {record(SideGame, claw, 0, 3)}},
         {"4,2,0,5", {record(SideGame, wheel, 0, 1)}},
         {"6,2,4,9", {record(RewardSet, 2, 4, 2)}},
+        {"7,2,0,3", {record(SetPresentation, 2, 0, 1)}},
         // Negative or nothing: dropped.
         {"1,0,0,-5", {}},
         {"2,0,0,0", {}},
@@ -134,6 +139,7 @@ TEST_F(OwedJournalTest, AReadRecordHoldsNoMoreThanOneGameCouldOweAndEachSpoiltOn
         {"5,99,0,1", {}},
         {"3,0,99999,1", {}},
         {"3,9,5,1", {}},
+        {"7,99,0,1", {}},
         // A bad code: dropped.
         {"junk", {}},
         {"1,0,0", {}},
@@ -160,6 +166,7 @@ TEST_F(OwedJournalTest, AReadRecordHoldsNoMoreThanOneGameCouldOweAndEachSpoiltOn
                 bounds.sideGames[size_t(held.what)],
                 bounds.boosterRuns[size_t(held.what)],
                 2,
+                1,
             };
             EXPECT_LE(held.amount, most[size_t(indexOf(held.kind))]) << "a grant beyond the bound";
         }

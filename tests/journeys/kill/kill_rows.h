@@ -14,7 +14,9 @@ struct Books {
     int tips = 0;
     int level = 0;
     /// The pieces in play, by kind.
-    std::array<int, 5> pieces{};
+    std::array<int, pieceKindCount> pieces{};
+    /// The pieces won in the tray in all, by kind, as the game counts them.
+    std::array<int, pieceKindCount> won{};
     std::array<int, boosterKindCount> boosters{};
     std::array<int, hammerColorCount> hammers{};
     /// Every copy of every card, in the album or waiting to be stuck in.
@@ -27,6 +29,8 @@ struct Books {
     float shake = 0;
 
     int piecesOf(PieceKind kind) const { return pieces[size_t(indexOf(kind))]; }
+    /// In play or won.
+    int arrivedOf(PieceKind kind) const { return piecesOf(kind) + won[size_t(indexOf(kind))]; }
     int boostersOf(BoosterKind kind) const { return boosters[size_t(indexOf(kind))]; }
     int allHammers() const;
 };
@@ -38,10 +42,13 @@ public:
     using Journey::boot;
     using Journey::canClick;
     using Journey::click;
+    using Journey::kill;
     using Journey::player;
     using Journey::quit;
     using Journey::save;
+    using Journey::saved;
     using Journey::sees;
+    using Journey::start;
     using Journey::state;
     using Journey::target;
     using Journey::wait;
@@ -71,6 +78,9 @@ struct Row {
     /// Called once in the first restart, as soon as the machine runs: fails the test unless what the action left
     /// running, `moment` seconds in, runs again.
     std::function<void(const Books& before, double moment, Game&)> runsAgain;
+    /// Called as soon as the game has stopped, with the books as it last showed them: fails the test unless the save
+    /// holds what the player saw.
+    std::function<void(const Books& shown, Game&)> stopped;
     /// After two restarts, with what they owed paid: fails the test unless the books hold the state before, or the
     /// cost with the whole effect, once.
     std::function<void(const Books& before, const Books& after, Game&)> judge;
@@ -82,6 +92,8 @@ std::vector<Row> machineRows();
 std::vector<Row> sideGameRows();
 /// Level-ups, trophies, the wheels, the question, the gift box, the pop-on offer, card packs and purchases.
 std::vector<Row> rewardRows();
+/// What the player saw happen, kept as shown: the refill, a resumed booster, the shake, a set's show and a sale.
+std::vector<Row> shownRows();
 
 /// Seconds over an action's first moments: every few frames over its first second, then further apart.
 std::vector<double> across(double seconds);

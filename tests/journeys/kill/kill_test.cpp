@@ -27,6 +27,12 @@ Books read() {
     for (const CoinScript* piece : _Pool.ingameCoins)
         if (piece->alive)
             ++books.pieces[size_t(indexOf(piece->kind))];
+    for (const auto& [kind, tally] : {std::pair{PieceKind::Counter, Estatica.GLOBAL_TIPPED_COUNTERS},
+                                      {PieceKind::Giant, Estatica.GLOBAL_TIPPED_BIGCOUNTER},
+                                      {PieceKind::Charm, Estatica.GLOBAL_TIPPED_CHARM},
+                                      {PieceKind::SpecialCounter, Estatica.GLOBAL_TIPPED_SPECIALCOUNTER},
+                                      {PieceKind::Hammer, Estatica.GLOBAL_TIPPED_MARTILLOS}})
+        books.won[size_t(indexOf(kind))] = tally;
     for (const BoosterKind kind : allBoosters)
         books.boosters[size_t(indexOf(kind))] = _Booster.GetInventarioBooster(kind).cantidad;
     for (int color = 0; color < hammerColorCount; ++color)
@@ -100,7 +106,10 @@ TEST_P(Kills, LeaveTheStateBeforeOrTheCostWithTheWholeEffectOnce) {
         const Books before = read();
         row->act(*this);
         wait(moment);
+        const Books shown = read();
         killed ? kill() : quit();
+        if (row->stopped)
+            row->stopped(shown, *this);
         restart(*row, [&] {
             if (row->runsAgain)
                 row->runsAgain(before, moment, *this);
@@ -115,7 +124,7 @@ TEST_P(Kills, LeaveTheStateBeforeOrTheCostWithTheWholeEffectOnce) {
 std::vector<Case> allCases() {
     static const std::vector<Row> rows = [] {
         std::vector<Row> all;
-        for (auto* rowsOf : {machineRows, sideGameRows, rewardRows})
+        for (auto* rowsOf : {machineRows, sideGameRows, rewardRows, shownRows})
             for (Row& row : rowsOf())
                 all.push_back(std::move(row));
         return all;

@@ -1,8 +1,8 @@
 #include "journeys/kill/kill_rows.h"
 
+#include "game/charms/charms.h"
 #include "game/machine/machine_script.h"
 #include "game/state/parsing.h"
-#include "game/state/stored_keys.h"
 #include "game/state/tuning.h"
 
 namespace brinkfall::kill {
@@ -45,9 +45,9 @@ Row fromTheBank(std::string name, BoosterKind kind, std::string button, Judge ef
                 }};
 }
 
-/// Pieces that came onto the table, wherever they went after.
+/// Pieces that came onto the table, in play or won since.
 int arrivedOf(PieceKind kind, const Books& before, const Books& after) {
-    return after.piecesOf(kind) - before.piecesOf(kind);
+    return after.arrivedOf(kind) - before.arrivedOf(kind);
 }
 
 /// A booster that lasts leaves nothing on the books: what it ran for shows as it resumes.
@@ -59,7 +59,8 @@ Resumes standsAgain(bool isWalls) {
         const auto standing = [isWalls] { return isWalls ? machine().b_MurosActivados : machine().b_BouncerActivado; };
         game.waitUntil(standing, 2);
         const int left = isWalls ? machine().tiempoMurosLeft : machine().tiempoBouncerLeft;
-        const double full = isWalls ? _Wall._WALL_BOOST_TIME : _Bouncer._BOUNCER_BOOST_TIME;
+        const double full = isWalls ? _Wall._WALL_BOOST_TIME + _Charm.extraWallTime
+                                    : _Bouncer._BOUNCER_BOOST_TIME + _Charm.extraBouncerTime;
         EXPECT_LE(left, full);
         EXPECT_GE(left, full - moment - countdownSlack);
     };
@@ -138,16 +139,6 @@ std::vector<Row> machineRows() {
                             EXPECT_EQ(after.owed, 0);
                             EXPECT_THAT(arrivedOf(PieceKind::Charm, before, after),
                                         testing::AllOf(testing::Ge(1), testing::Le(2)));
-                        }});
-    rows.push_back({.name = "ShakeWithAFullGauge",
-                    .save = {{std::string(keys::shakeCharge), double(ShakeBarTuning{}._TOTAL_SHAKE_BAR)}},
-                    .act = [](Game& game) { game.click("shakeButton"); },
-                    .moments = across(2),
-                    .judge =
-                        [](const Books& before, const Books& after, Game&) {
-                            EXPECT_EQ(after.owed, 0);
-                            EXPECT_EQ(before.shake, ShakeBarTuning{}._TOTAL_SHAKE_BAR);
-                            EXPECT_LT(after.shake, before.shake) << "the gauge is spent in the shake's frame";
                         }});
     return rows;
 }
