@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
-#include "support/journey.h"
+#include "game/offers/pop_on_offer.h"
+#include "game/state/panel_flows.h"
+#include "support/quiz_player.h"
 
 #include <thread>
 
@@ -36,6 +38,42 @@ TEST_F(PicturesJourney, AFrameThatWaitsForPicturesHasAllOfThemTheFirstTime) {
     wait(1);
     const Bitmap first = player().draw(Renderer::Pictures::All).capture();
     EXPECT_TRUE(first.pixels == player().draw(Renderer::Pictures::All).capture().pixels);
+}
+
+/// However many pictures a screen brings at once, the first frame that shows it has them all, and so has each after:
+/// until they are in, the frame before stays on show. Each case opens as a player would meet it, frames drawn as the
+/// game draws them from the machine on.
+TEST_F(PicturesJourney, NoFrameOfAnOpeningScreenLacksItsPictures) {
+    struct Opening {
+        const char* screen;
+        Action open;
+    };
+    const Opening openings[] = {
+        {"the shop", [] { _Flow.Flow(_Flow.mainmenu_shop, 0); }},
+        {"the booster bank", [] { _Flow.Flow(_Flow.mainmenu_boosterinventory, 0); }},
+        {"a pop-on offer", [] { _CanvasPopon.PopOnOfferPool(PopOnOfferCode::AfterWalls); }},
+        {"the question's intro", [] { QuizPlayer::tipIntoTray(SpecialCounterKind::Question); }},
+    };
+    for (const auto& [screen, open] : openings) {
+        SCOPED_TRACE(screen);
+        saveVeteran(8);
+        options.size = {270, 480};
+        start();
+        player().draw(Renderer::Pictures::All);
+        open();
+        int drawn = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            player().runFrame();
+            const Renderer& renderer = player().draw(Renderer::Pictures::MayLag);
+            if (renderer.held())
+                continue;
+            ++drawn;
+            const Bitmap shown = renderer.capture();
+            ASSERT_TRUE(shown.pixels == player().draw(Renderer::Pictures::All).capture().pixels) << "frame " << frame;
+        }
+        EXPECT_GT(drawn, 30);
+        quit();
+    }
 }
 
 } // namespace

@@ -1,24 +1,36 @@
 #include "engine/render/textures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <future>
 #include <malloc.h>
 
 namespace brinkfall {
 namespace {
 
-constexpr size_t budgetBytes = 32 << 20;
+/// Enough for a screen, the panels that it may open and the scene behind at 540 x 960, where levels of a picture that
+/// the window never shows are left out.
+constexpr size_t budgetBytes = 56 << 20;
 /// More would crowd out the frame and the renderer's own threads when a panel brings many pictures at once.
 constexpr int decodingThreads = 2;
 
-std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture) {
+std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture, int coarser) {
     std::vector<Bitmap> levels;
     levels.push_back(picture ? readPng(folder + '/' + std::string(picture.name) + ".png")
                              : Bitmap{{1, 1}, {glm::u8vec4(255)}});
     premultiply(levels.back());
+    for (; coarser > 0 && levels.back().size != glm::ivec2(1); --coarser)
+        levels.back() = halved(levels.back());
     while (levels.back().size != glm::ivec2(1))
         levels.push_back(halved(levels.back()));
     return levels;
+}
+
+/// How many of a flat picture's finest levels the window never samples. The canvas's pictures are drawn at its own
+/// scale, and the nearest level is shown at more than half its size, so a level is left out when even a widget grown
+/// by half as much again would not reach it.
+int coarserLevels(float flatScale) {
+    return std::max(0, int(std::floor(std::log2(1 / std::max(flatScale, 1e-3f)) + 1e-3f)));
 }
 
 } // namespace
@@ -34,15 +46,25 @@ PictureDecoder::~PictureDecoder() {
     threads_.clear();
 }
 
-std::future<PictureDecoder::Levels> PictureDecoder::decode(Picture picture) {
-    std::promise<Levels> levels;
-    std::future<Levels> result = levels.get_future();
+std::future<PictureDecoder::Levels> PictureDecoder::decode(Picture picture, int coarser, bool urgent) {
+    Job job{picture, coarser, {}};
+    std::future<Levels> result = job.levels.get_future();
     {
         const std::scoped_lock lock(mutex_);
-        queue_.emplace_back(picture, std::move(levels));
+        queue_.insert(queue_.begin() + std::ptrdiff_t(urgent ? urgent_++ : queue_.size()), std::move(job));
     }
     wake_.notify_one();
     return result;
+}
+
+void PictureDecoder::hurry(Picture picture) {
+    const std::scoped_lock lock(mutex_);
+    const auto later = queue_.begin() + std::ptrdiff_t(urgent_);
+    const auto job = std::find_if(later, queue_.end(), [&](const Job& each) { return each.picture == picture; });
+    if (job != queue_.end()) {
+        std::rotate(later, job, job + 1);
+        ++urgent_;
+    }
 }
 
 void PictureDecoder::work(const std::stop_token& stop) {
@@ -50,13 +72,14 @@ void PictureDecoder::work(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         if (!wake_.wait(lock, stop, [this] { return !queue_.empty(); }) || stop.stop_requested())
             return;
-        auto [picture, levels] = std::move(queue_.front());
+        Job job = std::move(queue_.front());
         queue_.pop_front();
+        urgent_ -= urgent_ > 0;
         lock.unlock();
         try {
-            levels.set_value(decodeLevels(folder_, picture));
+            job.levels.set_value(decodeLevels(folder_, job.picture, job.coarser));
         } catch (...) {
-            levels.set_exception(std::current_exception());
+            job.levels.set_exception(std::current_exception());
         }
     }
 }
@@ -67,33 +90,129 @@ Textures::Textures(std::string folder) : decoder_(std::move(folder), decodingThr
     mallopt(M_MMAP_THRESHOLD, 128 << 10);
 }
 
-void Textures::prepare(const std::vector<Picture>& pictures, Deadline until) {
+bool Textures::prepare(const PicturesWanted& wanted, Deadline until) {
     ++frame_;
-    for (const Picture picture : pictures) {
-        if (const auto entry = loaded_.find(picture.name); entry != loaded_.end())
-            entry->second.lastFrame = frame_;
-        else if (!decoding_.contains(picture.name))
-            decoding_.emplace(picture.name, decoder_.decode(picture));
+    std::vector<std::string_view> missing;
+    // The scene's first, so that a picture drawn on both keeps all its levels.
+    for (const Picture picture : wanted.scene)
+        if (!want(picture, 0))
+            missing.push_back(picture.name);
+    const int flatCoarser = coarserLevels(wanted.flatScale);
+    for (const Picture picture : wanted.flat)
+        if (!want(picture, flatCoarser))
+            missing.push_back(picture.name);
+
+    // What the frame lacks comes in as soon as it is decoded: the frame is not drawn without it.
+    bool complete = true;
+    for (const std::string_view name : missing) {
+        const auto pending = decoding_.find(name);
+        if (pending == decoding_.end())
+            continue;
+        if (until && pending->second.levels.wait_until(*until) != std::future_status::ready) {
+            complete = false;
+            continue;
+        }
+        takeIn(name, pending->second);
+        decoding_.erase(pending);
     }
-    // A big picture takes milliseconds to reach the card, so the rest of a panel's many may come in later frames.
-    bool tookOne = false;
+    // The rest, finer levels of pictures in hand and those wanted soon, only in the time that is left.
     for (auto pending = decoding_.begin(); pending != decoding_.end();) {
-        std::future<PictureDecoder::Levels>& levels = pending->second;
-        if (!until) {
-            levels.wait();
-        } else if (tookOne && std::chrono::steady_clock::now() >= *until) {
+        if (until && std::chrono::steady_clock::now() >= *until)
             break;
-        } else if (levels.wait_until(*until) != std::future_status::ready) {
+        if (pending->second.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++pending;
             continue;
         }
-        tookOne = true;
-        Loaded& entry = loaded_[pending->first];
-        entry.lastFrame = frame_;
-        upload(entry, levels.get());
+        takeIn(pending->first, pending->second);
         pending = decoding_.erase(pending);
     }
-    makeRoom();
+    makeRoom(wanted.ahead);
+    decodeAhead(wanted);
+    return complete;
+}
+
+bool Textures::want(Picture picture, int coarser) {
+    const auto entry = loaded_.find(picture.name);
+    const bool in = entry != loaded_.end();
+    if (in)
+        entry->second.lastFrame = frame_;
+    if (const auto pending = decoding_.find(picture.name); pending != decoding_.end()) {
+        if (!in && !pending->second.urgent) {
+            decoder_.hurry(picture);
+            pending->second.urgent = true;
+        }
+    } else if (!in || entry->second.coarser > coarser) {
+        // One that is only too coarse draws while its finer levels come.
+        decoding_.emplace(picture.name, Pending{decoder_.decode(picture, coarser, true), coarser, true});
+    }
+    return in;
+}
+
+void Textures::takeIn(std::string_view name, Pending& pending) {
+    const std::vector<Bitmap> levels = pending.levels.get();
+    // A texture's size is fixed once stored, so finer levels take a new one.
+    if (const auto old = loaded_.find(name); old != loaded_.end()) {
+        bytes_ -= old->second.bytes;
+        loaded_.erase(old);
+    }
+    Loaded& entry = loaded_[name];
+    entry.coarser = pending.coarser;
+    entry.lastFrame = frame_;
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, levels[0].size.x, levels[0].size.y);
+    for (GLint index = 0; const Bitmap& level : levels) {
+        glTexSubImage2D(GL_TEXTURE_2D, index++, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.pixels.data());
+        entry.bytes += level.pixels.size() * 4;
+    }
+    gl::setSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
+    entry.opaque = brinkfall::isOpaque(levels[0]);
+    bytes_ += entry.bytes;
+}
+
+// One at a time, and only while nothing that a frame lacks is on its way: the threads then have nothing better to do,
+// and a picture decoded ahead holds no memory until the card takes it.
+void Textures::decodeAhead(const PicturesWanted& wanted) {
+    if (bytes_ >= budgetBytes || !decoding_.empty())
+        return;
+    const int coarser = coarserLevels(wanted.flatScale);
+    for (const Picture picture : wanted.ahead.first(std::min(wanted.ahead.size(), aheadRoom_)))
+        if (!loaded_.contains(picture.name)) {
+            decoding_.emplace(picture.name, Pending{decoder_.decode(picture, coarser, false), coarser, false});
+            return;
+        }
+}
+
+void Textures::makeRoom(std::span<const Picture> ahead) {
+    if (!std::ranges::equal(ahead, ahead_)) {
+        ahead_.assign(ahead.begin(), ahead.end());
+        aheadRoom_ = ahead_.size();
+    }
+    // Last the pictures wanted soon, the least likely first; the list then stops short of the one that made room.
+    const auto rank = [this](std::string_view name) {
+        return size_t(std::ranges::find(ahead_, name, &Picture::name) - ahead_.begin());
+    };
+    while (bytes_ > budgetBytes) {
+        auto leaving = loaded_.end();
+        std::pair<bool, long> worst{false, frame_};
+        for (auto entry = loaded_.begin(); entry != loaded_.end(); ++entry) {
+            if (entry->second.lastFrame == frame_)
+                continue;
+            const size_t at = rank(entry->first);
+            const std::pair<bool, long> key{at == ahead_.size(),
+                                            at == ahead_.size() ? -entry->second.lastFrame : long(at)};
+            if (leaving == loaded_.end() || key > worst) {
+                leaving = entry;
+                worst = key;
+            }
+        }
+        if (leaving == loaded_.end())
+            return;
+        if (!worst.first)
+            aheadRoom_ = std::min(aheadRoom_, size_t(worst.second));
+        bytes_ -= leaving->second.bytes;
+        loaded_.erase(leaving);
+    }
 }
 
 bool Textures::bind(Picture picture, bool tiles) {
@@ -109,29 +228,6 @@ bool Textures::bind(Picture picture, bool tiles) {
 bool Textures::isOpaque(Picture picture) const {
     const auto entry = loaded_.find(picture.name);
     return entry != loaded_.end() && entry->second.opaque;
-}
-
-void Textures::upload(Loaded& entry, const std::vector<Bitmap>& levels) {
-    glBindTexture(GL_TEXTURE_2D, entry.texture);
-    glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, levels[0].size.x, levels[0].size.y);
-    for (GLint index = 0; const Bitmap& level : levels) {
-        glTexSubImage2D(GL_TEXTURE_2D, index++, 0, 0, level.size.x, level.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                        level.pixels.data());
-        entry.bytes += level.pixels.size() * 4;
-    }
-    gl::setSampling(GL_LINEAR_MIPMAP_NEAREST, GL_CLAMP_TO_EDGE);
-    entry.opaque = brinkfall::isOpaque(levels[0]);
-    bytes_ += entry.bytes;
-}
-
-void Textures::makeRoom() {
-    while (bytes_ > budgetBytes) {
-        const auto oldest = std::ranges::min_element(loaded_, {}, [](auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame == frame_)
-            return;
-        bytes_ -= oldest->second.bytes;
-        loaded_.erase(oldest);
-    }
 }
 
 } // namespace brinkfall

@@ -72,4 +72,12 @@ void Image::drawSector(Painter& painter, Vec2 extent) const {
                      additive);
 }
 
+void listEveryPicture(const Widget& root, std::vector<Picture>& pictures) {
+    if (const auto* image = dynamic_cast<const Image*>(&root);
+        image && image->picture && std::ranges::find(pictures, image->picture) == pictures.end())
+        pictures.push_back(image->picture);
+    for (const auto& child : root.children())
+        listEveryPicture(*child, pictures);
+}
+
 } // namespace brinkfall

@@ -52,4 +52,7 @@ private:
     Margins inside_;
 };
 
+/// Every picture that the widget and its children may show, also those switched off now, each once.
+void listEveryPicture(const Widget& root, std::vector<Picture>& pictures);
+
 } // namespace brinkfall

@@ -1,0 +1,38 @@
+#include "game/hud/pictures_ahead.h"
+
+#include "engine/ui/image.h"
+#include "game/kit/layers.h"
+#include "game/state/services.h"
+
+namespace brinkfall {
+namespace {
+
+/// Screens change their pictures as they open, but not often.
+constexpr float secondsBetweenLists = 2;
+
+constexpr Layer likeliest[] = {
+    Layer::Curtains, Layer::Effects, Layer::Dialogs,  Layer::Shop,      Layer::Panels,     Layer::SubMenus,
+    Layer::Toasts,   Layer::Hud,     Layer::MainMenu, Layer::SideGames, Layer::TableMarks, Layer::Banner,
+    Layer::Tutorial, Layer::Info,    Layer::Purchase, Layer::System,    Layer::Loader,     Layer::Debug,
+};
+
+} // namespace
+
+std::vector<Picture> picturesAhead() {
+    std::vector<Picture> pictures;
+    for (const Layer each : likeliest)
+        listEveryPicture(layer(each), pictures);
+    return pictures;
+}
+
+void keepPicturesAhead() {
+    stage().picturesAhead = picturesAhead();
+    stage().eachFrame([sinceList = 0.f](float seconds) mutable {
+        if ((sinceList += seconds) >= secondsBetweenLists) {
+            sinceList = 0;
+            stage().picturesAhead = picturesAhead();
+        }
+    });
+}
+
+} // namespace brinkfall
