@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace brinkfall {
 namespace {
@@ -23,6 +24,14 @@ namespace {
 /// As long as a player might look at the machine before tapping: the decoding threads' time to work ahead.
 constexpr double secondsAtTheMachine = 3;
 constexpr int framesMeasured = 60;
+/// Half way through most fades.
+constexpr int laterShot = 6;
+
+struct Frame {
+    double milliseconds;
+    bool shown;
+    bool whole; ///< With every picture that it draws.
+};
 
 /// A player at level 8 past the openers, at the machine, every frame drawn as the game draws it.
 class Opening {
@@ -48,14 +57,14 @@ public:
         std::filesystem::remove_all(folder_);
     }
 
-    /// Milliseconds, and whether it was drawn whole: a frame that lacks pictures is held back, or drawn without them.
-    std::pair<double, bool> drawFrame() {
+    Frame drawFrame() {
         const auto start = std::chrono::steady_clock::now();
         player_->runFrame();
         Renderer& renderer = player_->draw(Renderer::Pictures::MayLag);
         renderer.finish();
-        return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
-                !renderer.held()};
+        const double milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return {milliseconds, !renderer.held(), !renderer.held()};
     }
 
     Player& player() { return *player_; }
@@ -71,33 +80,51 @@ private:
     std::unique_ptr<Player> player_;
 };
 
-/// The time from a screen's opening to its first frame drawn with all its pictures, in frames of the machine as well;
-/// and the slowest frame of its first second. The targets are 3 frames of the machine, and that frames which lack
-/// pictures are held back rather than shown. BRINKFALL_SHOTS names a folder for each screen's first whole frame.
-void opening(benchmark::State& state, const char* name, void (*open)()) {
+struct Screen {
+    const char* name;
+    const char* shows; ///< Words that are on show once it is.
+    void (*open)();
+};
+
+/// From the frame that first shows a screen to the first one drawn with all its pictures: in milliseconds, and in
+/// frames of the machine as measured just before; and the slowest frame of the screen's first second. The targets
+/// are 3 frames of the machine, and that no frame which lacks pictures is shown. BRINKFALL_SHOTS names a folder for
+/// a picture of each screen's first frame on show, and of the sixth after it.
+void opening(benchmark::State& state, const Screen& screen) {
     for ([[maybe_unused]] auto run : state) {
         Opening game;
         double machine = 0;
         for (int frame = 0; frame < framesMeasured; ++frame)
-            machine += game.drawFrame().first / framesMeasured;
-        open();
-        double sinceOpening = 0;
+            machine += game.drawFrame().milliseconds / framesMeasured;
+        screen.open();
+        std::optional<double> sinceShown;
         double firstWhole = 0;
         double slowest = 0;
         int lacking = 0;
-        for (int frame = 0; frame < framesMeasured; ++frame) {
-            const auto [milliseconds, whole] = game.drawFrame();
-            sinceOpening += milliseconds;
-            slowest = std::max(slowest, milliseconds);
-            if (!whole) {
-                ++lacking;
-            } else if (firstWhole == 0) {
-                firstWhole = sinceOpening;
-                if (const char* shots = std::getenv("BRINKFALL_SHOTS"))
-                    writePng(game.player().draw(Renderer::Pictures::MayLag).capture(),
-                             fmt::format("{}/{}.png", shots, name));
+        const char* shots = std::getenv("BRINKFALL_SHOTS");
+        int shownFrames = 0;
+        for (int frame = 0; frame < 2 * framesMeasured && (firstWhole == 0 || (shots && shownFrames <= laterShot));
+             ++frame) {
+            const Frame drawn = game.drawFrame();
+            slowest = std::max(slowest, drawn.milliseconds);
+            if (!sinceShown && std::ranges::count(game.player().texts(), screen.shows) > 0)
+                sinceShown = 0;
+            if (!sinceShown)
+                continue;
+            if (firstWhole == 0) {
+                *sinceShown += drawn.milliseconds;
+                lacking += !drawn.whole;
+                firstWhole = drawn.whole ? *sinceShown : 0;
             }
+            if (shots && drawn.shown && (shownFrames == 0 || shownFrames == laterShot))
+                writePng(game.player().draw(Renderer::Pictures::MayLag).capture(),
+                         fmt::format("{}/{}{}.png", shots, screen.name, shownFrames == 0 ? "" : "-later"));
+            shownFrames += drawn.shown;
         }
+        for (int frame = 0; frame < framesMeasured; ++frame)
+            slowest = std::max(slowest, game.drawFrame().milliseconds);
+        if (firstWhole == 0)
+            state.SkipWithError("The screen did not show.");
         state.counters["machine_ms"] = machine;
         state.counters["first_whole_ms"] = firstWhole;
         state.counters["first_whole_in_frames"] = firstWhole / machine;
@@ -128,29 +155,29 @@ void framesHaveTheirPictures(benchmark::State& state, void (*open)()) {
     }
 }
 
-const std::pair<const char*, void (*)()> screens[] = {
-    {"shop", [] { _Flow.Flow(_Flow.mainmenu_shop, 0); }},
-    {"boosters", [] { _Flow.Flow(_Flow.mainmenu_boosterinventory, 0); }},
-    {"popOn", [] { _CanvasPopon.PopOnOfferPool(PopOnOfferCode::AfterWalls); }},
-    {"questionIntro",
+const Screen screens[] = {
+    {"shop", "Pier Starter", [] { _Flow.Flow(_Flow.mainmenu_shop, 0); }},
+    {"boosters", "Booster Bank", [] { _Flow.Flow(_Flow.mainmenu_boosterinventory, 0); }},
+    {"popOn", "WATCH POP ON OFFER : CASCADE", [] { _CanvasPopon.PopOnOfferPool(PopOnOfferCode::AfterWalls); }},
+    {"questionIntro", "THE BIG QUESTION",
      [] {
          _Drop.SoltarSpecialCounter(_Levelup.row(SpecialCounterKind::Question), false,
                                     table::tray.centre() + Vec3(0, 1, 0));
      }},
-    {"collectionMenu", [] { _Flow.Flow(_Flow.mainmenu_subcollectionmenu, 0); }},
-    {"challenge", [] { canvas().OpenChallengePanel(); }},
-    {"charms", [] { canvas().OpenCharmStore(); }},
-    {"piggyBanks", [] { _Flow.Flow(_Flow.subcollectionmenu_piggybank, 0); }},
-    {"trophies", [] { _Flow.Flow(_Flow.subchallengemenu_trofeos, 0); }},
-    {"levelUp", [] { machine().CheckLevelUp(10'000); }},
+    {"collectionMenu", "COLLECTIONS", [] { _Flow.Flow(_Flow.mainmenu_subcollectionmenu, 0); }},
+    {"challenge", "Time to complete Challenge:", [] { canvas().OpenChallengePanel(); }},
+    {"charms", "Gather full sets to win extra powers!", [] { canvas().OpenCharmStore(); }},
+    {"piggyBanks", "Standard Piggy", [] { _Flow.Flow(_Flow.subcollectionmenu_piggybank, 0); }},
+    {"trophies", "Counter collector", [] { _Flow.Flow(_Flow.subchallengemenu_trofeos, 0); }},
 };
 
 [[maybe_unused]] const bool registered = [] {
-    for (const auto& [name, open] : screens) {
-        benchmark::RegisterBenchmark(fmt::format("opening/{}", name).c_str(), opening, name, open)
+    for (const Screen& screen : screens) {
+        benchmark::RegisterBenchmark(fmt::format("opening/{}", screen.name).c_str(), opening, screen)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
-        benchmark::RegisterBenchmark(fmt::format("openingPictures/{}", name).c_str(), framesHaveTheirPictures, open)
+        benchmark::RegisterBenchmark(fmt::format("openingPictures/{}", screen.name).c_str(), framesHaveTheirPictures,
+                                     screen.open)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     }

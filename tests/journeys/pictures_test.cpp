@@ -10,7 +10,7 @@ namespace {
 
 using PicturesJourney = Journey;
 
-/// The game's frames leave out pictures that are still being decoded; they must arrive as they would have looked.
+/// The game's frames do not wait long for pictures still being decoded; they must arrive as they would have looked.
 TEST_F(PicturesJourney, PicturesThatLagBehindTheFirstFramesArriveUnchanged) {
     options.size = {270, 480};
     saveVeteran(1);
@@ -18,12 +18,14 @@ TEST_F(PicturesJourney, PicturesThatLagBehindTheFirstFramesArriveUnchanged) {
     click("menuCollectionButton");
     wait(1);
 
-    // Nothing moves between these draws, so two in a row, well apart, are the same once all has arrived.
+    // Nothing moves between these draws, so two in a row, well apart, are the same once all has arrived. A frame held
+    // back for its pictures shows the one before.
     Bitmap settled = player().draw(Renderer::Pictures::MayLag).capture();
     for (bool changed = true; changed;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        Bitmap later = player().draw(Renderer::Pictures::MayLag).capture();
-        changed = later.pixels != settled.pixels;
+        const Renderer& renderer = player().draw(Renderer::Pictures::MayLag);
+        Bitmap later = renderer.capture();
+        changed = renderer.held() || later.pixels != settled.pixels;
         settled = std::move(later);
     }
     EXPECT_TRUE(settled.pixels == player().draw(Renderer::Pictures::All).capture().pixels);

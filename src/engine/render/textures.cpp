@@ -10,7 +10,7 @@ namespace {
 
 /// Enough for a screen, the panels that it may open and the scene behind at 540 x 960, where levels of a picture that
 /// the window never shows are left out.
-constexpr size_t budgetBytes = 56 << 20;
+constexpr size_t budgetBytes = 40 << 20;
 /// More would crowd out the frame and the renderer's own threads when a panel brings many pictures at once.
 constexpr int decodingThreads = 2;
 
@@ -115,10 +115,13 @@ bool Textures::prepare(const PicturesWanted& wanted, Deadline until) {
         takeIn(name, pending->second);
         decoding_.erase(pending);
     }
-    // The rest, finer levels of pictures in hand and those wanted soon, only in the time that is left.
+    // The rest, finer levels of pictures in hand and those wanted soon, only in the time that is left; with no
+    // deadline, the finer levels too, so that such a frame looks the same however long the decoding took.
     for (auto pending = decoding_.begin(); pending != decoding_.end();) {
         if (until && std::chrono::steady_clock::now() >= *until)
             break;
+        if (!until && pending->second.urgent)
+            pending->second.levels.wait();
         if (pending->second.levels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++pending;
             continue;

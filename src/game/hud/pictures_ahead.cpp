@@ -10,10 +10,11 @@ namespace {
 /// Screens change their pictures as they open, but not often.
 constexpr float secondsBetweenLists = 2;
 
+/// What comes unasked first, then what a tap opens; the album, the largest, among the last.
 constexpr Layer likeliest[] = {
-    Layer::Curtains, Layer::Effects, Layer::Dialogs,  Layer::Shop,      Layer::Panels,     Layer::SubMenus,
-    Layer::Toasts,   Layer::Hud,     Layer::MainMenu, Layer::SideGames, Layer::TableMarks, Layer::Banner,
-    Layer::Tutorial, Layer::Info,    Layer::Purchase, Layer::System,    Layer::Loader,     Layer::Debug,
+    Layer::Curtains,  Layer::Effects, Layer::Dialogs,    Layer::Shop,   Layer::SubMenus, Layer::Toasts,
+    Layer::SideGames, Layer::Hud,     Layer::MainMenu,   Layer::Panels, Layer::Tutorial, Layer::Info,
+    Layer::Purchase,  Layer::System,  Layer::TableMarks, Layer::Banner, Layer::Loader,   Layer::Debug,
 };
 
 } // namespace
