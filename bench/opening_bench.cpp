@@ -25,7 +25,7 @@ namespace {
 constexpr double secondsAtTheMachine = 3;
 constexpr int framesMeasured = 60;
 /// Half way through most fades.
-constexpr int laterShot = 6;
+constexpr int laterShot = 12;
 
 struct Frame {
     double milliseconds;
@@ -89,7 +89,7 @@ struct Screen {
 /// From the frame that first shows a screen to the first one drawn with all its pictures: in milliseconds, and in
 /// frames of the machine as measured just before; and the slowest frame of the screen's first second. The targets
 /// are 3 frames of the machine, and that no frame which lacks pictures is shown. BRINKFALL_SHOTS names a folder for
-/// a picture of each screen's first frame on show, and of the sixth after it.
+/// a picture of each screen's first frame on show, and of the twelfth after it.
 void opening(benchmark::State& state, const Screen& screen) {
     for ([[maybe_unused]] auto run : state) {
         Opening game;

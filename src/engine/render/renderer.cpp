@@ -87,11 +87,12 @@ public:
         const Camera* camera = stage.activeCamera();
         std::optional<Painter> backdrop;
         std::optional<SceneDrawing> scene;
-        PicturesWanted pictures{.ahead = stage.picturesAhead, .flatScale = float(viewport.pixels.x) / area.size().x};
+        PicturesWanted pictures{.ahead = stage.picturesAhead, .window = viewport.pixels};
         surround.listPictures(pictures.flat);
         interface.listPictures(pictures.flat);
         if (camera) {
-            backdrop.emplace(paint(camera->scene.backdrop, area)).listPictures(pictures.flat);
+            // The backdrop may be stretched past the window, so it keeps every level.
+            backdrop.emplace(paint(camera->scene.backdrop, area)).listPictures(pictures.scene);
             scene.emplace(*camera, stage.stepFraction(), particleMesh_, flat_.fonts()).listPictures(pictures.scene);
         }
         // What was last shown stays rather than a frame without some of its pictures.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <malloc.h>
 
 namespace brinkfall {
@@ -14,23 +15,28 @@ constexpr size_t budgetBytes = 40 << 20;
 /// More would crowd out the frame and the renderer's own threads when a panel brings many pictures at once.
 constexpr int decodingThreads = 2;
 
-std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture, int coarser) {
+std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture, glm::ivec2 finest) {
     std::vector<Bitmap> levels;
     levels.push_back(picture ? readPng(folder + '/' + std::string(picture.name) + ".png")
                              : Bitmap{{1, 1}, {glm::u8vec4(255)}});
     premultiply(levels.back());
-    for (; coarser > 0 && levels.back().size != glm::ivec2(1); --coarser)
+    while (levels.back().size != glm::ivec2(1) && glm::any(glm::greaterThan(levels.back().size, finest)))
         levels.back() = halved(levels.back());
     while (levels.back().size != glm::ivec2(1))
         levels.push_back(halved(levels.back()));
     return levels;
 }
 
-/// How many of a flat picture's finest levels the window never samples. The canvas's pictures are drawn at its own
-/// scale, and the nearest level is shown at more than half its size, so a level is left out when even a widget grown
-/// by half as much again would not reach it.
-int coarserLevels(float flatScale) {
-    return std::max(0, int(std::floor(std::log2(1 / std::max(flatScale, 1e-3f)) + 1e-3f)));
+/// The largest level of a flat picture that the window may show. The nearest level is shown at more than 1 / sqrt 2
+/// of its size, so a finer one would only be seen on a picture wider or taller than the window.
+glm::ivec2 finestFlat(glm::ivec2 window) {
+    return glm::ivec2(glm::ceil(Vec2(window) * std::sqrt(2.f)));
+}
+
+constexpr glm::ivec2 everyLevel{std::numeric_limits<int>::max()};
+
+bool covers(glm::ivec2 finest, glm::ivec2 wanted) {
+    return glm::all(glm::greaterThanEqual(finest, wanted));
 }
 
 } // namespace
@@ -46,8 +52,8 @@ PictureDecoder::~PictureDecoder() {
     threads_.clear();
 }
 
-std::future<PictureDecoder::Levels> PictureDecoder::decode(Picture picture, int coarser, bool urgent) {
-    Job job{picture, coarser, {}};
+std::future<PictureDecoder::Levels> PictureDecoder::decode(Picture picture, glm::ivec2 finest, bool urgent) {
+    Job job{picture, finest, {}};
     std::future<Levels> result = job.levels.get_future();
     {
         const std::scoped_lock lock(mutex_);
@@ -77,7 +83,7 @@ void PictureDecoder::work(const std::stop_token& stop) {
         urgent_ -= urgent_ > 0;
         lock.unlock();
         try {
-            job.levels.set_value(decodeLevels(folder_, job.picture, job.coarser));
+            job.levels.set_value(decodeLevels(folder_, job.picture, job.finest));
         } catch (...) {
             job.levels.set_exception(std::current_exception());
         }
@@ -95,11 +101,10 @@ bool Textures::prepare(const PicturesWanted& wanted, Deadline until) {
     std::vector<std::string_view> missing;
     // The scene's first, so that a picture drawn on both keeps all its levels.
     for (const Picture picture : wanted.scene)
-        if (!want(picture, 0))
+        if (!want(picture, everyLevel))
             missing.push_back(picture.name);
-    const int flatCoarser = coarserLevels(wanted.flatScale);
     for (const Picture picture : wanted.flat)
-        if (!want(picture, flatCoarser))
+        if (!want(picture, finestFlat(wanted.window)))
             missing.push_back(picture.name);
 
     // What the frame lacks comes in as soon as it is decoded: the frame is not drawn without it.
@@ -134,7 +139,7 @@ bool Textures::prepare(const PicturesWanted& wanted, Deadline until) {
     return complete;
 }
 
-bool Textures::want(Picture picture, int coarser) {
+bool Textures::want(Picture picture, glm::ivec2 finest) {
     const auto entry = loaded_.find(picture.name);
     const bool in = entry != loaded_.end();
     if (in)
@@ -144,9 +149,9 @@ bool Textures::want(Picture picture, int coarser) {
             decoder_.hurry(picture);
             pending->second.urgent = true;
         }
-    } else if (!in || entry->second.coarser > coarser) {
+    } else if (!in || !covers(entry->second.finest, finest)) {
         // One that is only too coarse draws while its finer levels come.
-        decoding_.emplace(picture.name, Pending{decoder_.decode(picture, coarser, true), coarser, true});
+        decoding_.emplace(picture.name, Pending{decoder_.decode(picture, finest, true), finest, true});
     }
     return in;
 }
@@ -159,7 +164,7 @@ void Textures::takeIn(std::string_view name, Pending& pending) {
         loaded_.erase(old);
     }
     Loaded& entry = loaded_[name];
-    entry.coarser = pending.coarser;
+    entry.finest = pending.finest;
     entry.lastFrame = frame_;
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     glTexStorage2D(GL_TEXTURE_2D, GLsizei(levels.size()), GL_RGBA8, levels[0].size.x, levels[0].size.y);
@@ -178,10 +183,10 @@ void Textures::takeIn(std::string_view name, Pending& pending) {
 void Textures::decodeAhead(const PicturesWanted& wanted) {
     if (bytes_ >= budgetBytes || !decoding_.empty())
         return;
-    const int coarser = coarserLevels(wanted.flatScale);
+    const glm::ivec2 finest = finestFlat(wanted.window);
     for (const Picture picture : wanted.ahead.first(std::min(wanted.ahead.size(), aheadRoom_)))
         if (!loaded_.contains(picture.name)) {
-            decoding_.emplace(picture.name, Pending{decoder_.decode(picture, coarser, false), coarser, false});
+            decoding_.emplace(picture.name, Pending{decoder_.decode(picture, finest, false), finest, false});
             return;
         }
 }

@@ -26,15 +26,15 @@ public:
     /// Finishes only the pictures in hand.
     ~PictureDecoder();
 
-    /// Urgent ones before the rest, each kind in the order asked for. `coarser` levels are left out at the top.
-    std::future<Levels> decode(Picture picture, int coarser, bool urgent);
+    /// Urgent ones before the rest, each kind in the order asked for, with no level larger than `finest`.
+    std::future<Levels> decode(Picture picture, glm::ivec2 finest, bool urgent);
     /// Moves a picture that was asked for as not urgent ahead of those.
     void hurry(Picture picture);
 
 private:
     struct Job {
         Picture picture;
-        int coarser = 0;
+        glm::ivec2 finest{0};
         std::promise<Levels> levels;
     };
 
@@ -50,13 +50,13 @@ private:
 
 /// What a frame draws, and what it may draw soon.
 struct PicturesWanted {
-    /// Drawn flat over the window, whose pixels are `flatScale` of the canvas's.
+    /// Drawn flat over the window.
     std::vector<Picture> flat;
     /// Drawn on the 3D scene, at any size.
     std::vector<Picture> scene;
     /// Wanted soon, the likeliest first, all drawn flat.
     std::span<const Picture> ahead;
-    float flatScale = 1;
+    glm::ivec2 window{0};
 };
 
 /// The pictures on the graphics card. Each is decoded in the background when it is first needed, or before, while the
@@ -82,18 +82,18 @@ private:
         gl::Texture texture;
         bool opaque = false;
         bool tiles = false;
-        int coarser = 0;
+        glm::ivec2 finest{0}; ///< The largest level kept.
         size_t bytes = 0;
         long lastFrame = 0;
     };
     struct Pending {
         std::future<PictureDecoder::Levels> levels;
-        int coarser = 0;
+        glm::ivec2 finest{0};
         bool urgent = false;
     };
 
     /// Whether it is in, even if too coarse.
-    bool want(Picture picture, int coarser);
+    bool want(Picture picture, glm::ivec2 finest);
     void takeIn(std::string_view name, Pending& pending);
     void decodeAhead(const PicturesWanted& wanted);
     void makeRoom(std::span<const Picture> ahead);

@@ -29,7 +29,8 @@ std::vector<Picture> picturesAhead() {
 void keepPicturesAhead() {
     stage().picturesAhead = picturesAhead();
     stage().eachFrame([sinceList = 0.f](float seconds) mutable {
-        if ((sinceList += seconds) >= secondsBetweenLists) {
+        sinceList += seconds;
+        if (sinceList >= secondsBetweenLists) {
             sinceList = 0;
             stage().picturesAhead = picturesAhead();
         }
