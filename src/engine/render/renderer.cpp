@@ -87,7 +87,7 @@ public:
         const Camera* camera = stage.activeCamera();
         std::optional<Painter> backdrop;
         std::optional<SceneDrawing> scene;
-        PicturesWanted pictures{.ahead = stage.picturesAhead, .window = viewport.pixels};
+        PicturesWanted pictures{.ahead = stage.picturesAhead, .canvasScale = float(viewport.pixels.x) / area.size().x};
         surround.listPictures(pictures.flat);
         interface.listPictures(pictures.flat);
         if (camera) {

@@ -11,7 +11,8 @@ namespace {
 
 /// Enough for a screen, the panels that it may open and the scene behind at 540 x 960, where levels of a picture that
 /// the window never shows are left out.
-constexpr size_t budgetBytes = 40 << 20;
+constexpr size_t budgetBytes = 48 << 20;
+constexpr long framesSeenLately = 120;
 /// More would crowd out the frame and the renderer's own threads when a panel brings many pictures at once.
 constexpr int decodingThreads = 2;
 
@@ -25,12 +26,6 @@ std::vector<Bitmap> decodeLevels(const std::string& folder, Picture picture, glm
     while (levels.back().size != glm::ivec2(1))
         levels.push_back(halved(levels.back()));
     return levels;
-}
-
-/// The largest level of a flat picture that the window may show. The nearest level is shown at more than 1 / sqrt 2
-/// of its size, so a finer one would only be seen on a picture wider or taller than the window.
-glm::ivec2 finestFlat(glm::ivec2 window) {
-    return glm::ivec2(glm::ceil(Vec2(window) * std::sqrt(2.f)));
 }
 
 constexpr glm::ivec2 everyLevel{std::numeric_limits<int>::max()};
@@ -103,8 +98,9 @@ bool Textures::prepare(const PicturesWanted& wanted, Deadline until) {
     for (const Picture picture : wanted.scene)
         if (!want(picture, everyLevel))
             missing.push_back(picture.name);
+    listAhead(wanted.ahead);
     for (const Picture picture : wanted.flat)
-        if (!want(picture, finestFlat(wanted.window)))
+        if (!want(picture, finestFlat(picture, wanted.canvasScale)))
             missing.push_back(picture.name);
 
     // What the frame lacks comes in as soon as it is decoded: the frame is not drawn without it.
@@ -134,7 +130,7 @@ bool Textures::prepare(const PicturesWanted& wanted, Deadline until) {
         takeIn(pending->first, pending->second);
         pending = decoding_.erase(pending);
     }
-    makeRoom(wanted.ahead);
+    makeRoom();
     decodeAhead(wanted);
     return complete;
 }
@@ -183,32 +179,56 @@ void Textures::takeIn(std::string_view name, Pending& pending) {
 void Textures::decodeAhead(const PicturesWanted& wanted) {
     if (bytes_ >= budgetBytes || !decoding_.empty())
         return;
-    const glm::ivec2 finest = finestFlat(wanted.window);
-    for (const Picture picture : wanted.ahead.first(std::min(wanted.ahead.size(), aheadRoom_)))
-        if (!loaded_.contains(picture.name)) {
-            decoding_.emplace(picture.name, Pending{decoder_.decode(picture, finest, false), finest, false});
+    for (const PictureUse& use : std::span(ahead_).first(std::min(ahead_.size(), aheadRoom_)))
+        if (!loaded_.contains(use.picture.name)) {
+            const glm::ivec2 finest = finestFlat(use.picture, wanted.canvasScale);
+            decoding_.emplace(use.picture.name, Pending{decoder_.decode(use.picture, finest, false), finest, false});
             return;
         }
 }
 
-void Textures::makeRoom(std::span<const Picture> ahead) {
-    if (!std::ranges::equal(ahead, ahead_)) {
-        ahead_.assign(ahead.begin(), ahead.end());
-        aheadRoom_ = ahead_.size();
-    }
-    // Last the pictures wanted soon, the least likely first; the list then stops short of the one that made room.
-    const auto rank = [this](std::string_view name) {
-        return size_t(std::ranges::find(ahead_, name, &Picture::name) - ahead_.begin());
+void Textures::listAhead(std::span<const PictureUse> ahead) {
+    if (std::ranges::equal(ahead, ahead_))
+        return;
+    ahead_.assign(ahead.begin(), ahead.end());
+    aheadRoom_ = ahead_.size();
+    aheadRank_.clear();
+    for (size_t rank = 0; rank < ahead_.size(); ++rank)
+        aheadRank_.emplace(ahead_[rank].picture.name, rank);
+}
+
+// The nearest level is shown at more than 1 / sqrt 2 of its size, so one up to sqrt 2 times the size laid out draws as
+// the whole picture would, with room for the overshoot of a widget that springs in. Sizes too small to be sure of,
+// as of a widget that is laid out only when it opens, keep every level.
+glm::ivec2 Textures::finestFlat(Picture picture, float canvasScale) const {
+    constexpr float overshoot = 1.2f;
+    constexpr float smallestSure = 16;
+    const auto rank = aheadRank_.find(picture.name);
+    if (rank == aheadRank_.end())
+        return everyLevel;
+    const PictureUse& use = ahead_[rank->second];
+    if (std::min(use.width, use.height) < smallestSure)
+        return everyLevel;
+    return glm::ivec2(glm::ceil(std::sqrt(2.f) * overshoot * canvasScale * Vec2(use.width, use.height)));
+}
+
+// Last the pictures wanted soon, the least likely first; the list then stops short of the one that made room.
+void Textures::makeRoom() {
+    const auto rankOf = [this](std::string_view name) {
+        const auto rank = aheadRank_.find(name);
+        return rank == aheadRank_.end() ? ahead_.size() : rank->second;
     };
     while (bytes_ > budgetBytes) {
         auto leaving = loaded_.end();
-        std::pair<bool, long> worst{false, frame_};
+        std::pair<int, long> worst{0, 0};
         for (auto entry = loaded_.begin(); entry != loaded_.end(); ++entry) {
             if (entry->second.lastFrame == frame_)
                 continue;
-            const size_t at = rank(entry->first);
-            const std::pair<bool, long> key{at == ahead_.size(),
-                                            at == ahead_.size() ? -entry->second.lastFrame : long(at)};
+            // Those seen lately, such as lights that blink, are kept before any wanted soon.
+            const size_t at = rankOf(entry->first);
+            const bool lately = frame_ - entry->second.lastFrame < framesSeenLately;
+            const int kind = at < ahead_.size() ? 1 : lately ? 0 : 2;
+            const std::pair<int, long> key{kind, kind == 1 ? long(at) : -entry->second.lastFrame};
             if (leaving == loaded_.end() || key > worst) {
                 leaving = entry;
                 worst = key;
@@ -216,7 +236,7 @@ void Textures::makeRoom(std::span<const Picture> ahead) {
         }
         if (leaving == loaded_.end())
             return;
-        if (!worst.first)
+        if (worst.first == 1)
             aheadRoom_ = std::min(aheadRoom_, size_t(worst.second));
         bytes_ -= leaving->second.bytes;
         loaded_.erase(leaving);

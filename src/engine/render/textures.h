@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <thread>
+#include <vector>
 
 namespace brinkfall {
 
@@ -54,9 +55,10 @@ struct PicturesWanted {
     std::vector<Picture> flat;
     /// Drawn on the 3D scene, at any size.
     std::vector<Picture> scene;
-    /// Wanted soon, the likeliest first, all drawn flat.
-    std::span<const Picture> ahead;
-    glm::ivec2 window{0};
+    /// Wanted soon, the likeliest first, all drawn flat. A flat picture not among them keeps every level.
+    std::span<const PictureUse> ahead;
+    /// Window pixels to one of the canvas.
+    float canvasScale = 1;
 };
 
 /// The pictures on the graphics card. Each is decoded in the background when it is first needed, or before, while the
@@ -96,11 +98,15 @@ private:
     bool want(Picture picture, glm::ivec2 finest);
     void takeIn(std::string_view name, Pending& pending);
     void decodeAhead(const PicturesWanted& wanted);
-    void makeRoom(std::span<const Picture> ahead);
+    void listAhead(std::span<const PictureUse> ahead);
+    /// The largest level worth keeping.
+    glm::ivec2 finestFlat(Picture picture, float canvasScale) const;
+    void makeRoom();
 
     std::map<std::string_view, Loaded> loaded_;
     std::map<std::string_view, Pending> decoding_;
-    std::vector<Picture> ahead_;
+    std::vector<PictureUse> ahead_;
+    std::map<std::string_view, size_t> aheadRank_;
     size_t aheadRoom_ = 0; ///< How many of those wanted soon fit.
     size_t bytes_ = 0;
     long frame_ = 0;

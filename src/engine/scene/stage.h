@@ -32,7 +32,7 @@ public:
     Keys keys;
     RenderQuality quality;
     /// Pictures that the interface may show soon, the likeliest first, to be made ready while there is time.
-    std::vector<Picture> picturesAhead;
+    std::vector<PictureUse> picturesAhead;
 
     Scene& addScene();
     /// The camera starts switched off.

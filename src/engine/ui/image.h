@@ -40,6 +40,9 @@ public:
     Rect uv{{0, 0}, {1, 1}};
     bool tiles = false;
 
+    /// How large the whole picture is drawn when the image has this extent.
+    Vec2 pictureExtent(Vec2 extent) const;
+
 protected:
     void draw(Painter& painter, Vec2 extent) const override;
 
@@ -52,7 +55,8 @@ private:
     Margins inside_;
 };
 
-/// Every picture that the widget and its children may show, also those switched off now, each once.
-void listEveryPicture(const Widget& root, std::vector<Picture>& pictures);
+/// Every picture that images under the widget may show, also those switched off now, each once with the largest
+/// size that it is laid out at, before clips scale it.
+void listEveryPicture(const Widget& root, std::vector<PictureUse>& pictures);
 
 } // namespace brinkfall

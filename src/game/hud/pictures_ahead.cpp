@@ -19,8 +19,8 @@ constexpr Layer likeliest[] = {
 
 } // namespace
 
-std::vector<Picture> picturesAhead() {
-    std::vector<Picture> pictures;
+std::vector<PictureUse> picturesAhead() {
+    std::vector<PictureUse> pictures;
     for (const Layer each : likeliest)
         listEveryPicture(layer(each), pictures);
     return pictures;

@@ -8,7 +8,7 @@ namespace brinkfall {
 
 /// The pictures of the interface that may show next, the likeliest first: what comes unasked and what one tap opens
 /// before the rest.
-std::vector<Picture> picturesAhead();
+std::vector<PictureUse> picturesAhead();
 
 /// Keeps the stage's list of them up to date, also with the pictures that screens choose as they open.
 void keepPicturesAhead();
