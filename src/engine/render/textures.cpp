@@ -12,6 +12,7 @@ namespace {
 /// Enough for a screen, the panels that it may open and the scene behind at 540 x 960, where levels of a picture that
 /// the window never shows are left out.
 constexpr size_t budgetBytes = 48 << 20;
+/// Pictures drawn as recently as this, such as lights that blink, make room only after those wanted soon.
 constexpr long framesSeenLately = 120;
 /// More would crowd out the frame and the renderer's own threads when a panel brings many pictures at once.
 constexpr int decodingThreads = 2;

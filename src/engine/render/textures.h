@@ -76,8 +76,6 @@ public:
     /// False, and binds nothing, for a picture that is not there yet.
     bool bind(Picture picture, bool tiles);
     bool isOpaque(Picture picture) const;
-    /// What the pictures on the card take.
-    size_t bytes() const { return bytes_; }
 
 private:
     struct Loaded {
