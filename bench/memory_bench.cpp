@@ -5,13 +5,19 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace brinkfall {
 
 namespace {
 
-constexpr int hours = 10;
+/// BRINKFALL_HOURS shortens the run.
+int hours() {
+    const char* asked = std::getenv("BRINKFALL_HOURS");
+    return asked ? std::max(1, std::atoi(asked)) : 10;
+}
 /// Seldom enough to take minutes, often enough that most screens the bot sees are drawn. Each drawing takes in all of
 /// its pictures, as the game's frames do within a few of their own.
 constexpr double secondsBetweenDrawings = 5;
@@ -22,7 +28,7 @@ void tenHoursOfPlay(benchmark::State& state) {
     playInFreshFolder(state, "hours", [&state](const std::filesystem::path& folder) {
         Bot bot({.dataDir = folder});
         double first = 0;
-        for (int hour = 1; hour <= hours; ++hour) {
+        for (int hour = 1; hour <= hours(); ++hour) {
             while (bot.secondsPlayed() < hour * 3600.0) {
                 bot.playSensibly(secondsBetweenDrawings);
                 bot.player().draw(Renderer::Pictures::All);

@@ -65,7 +65,8 @@ void runInWindow(const std::optional<std::string>& dataDir, const std::optional<
         game.advance(seconds);
         if (!window.minimised()) {
             renderer.draw(game.stage(), window.pixels());
-            window.present();
+            if (!renderer.held())
+                window.present();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "game/config/key_registry.h"
 #include "game/config/startup_gate.h"
 #include "game/hud/canvas_controller.h"
+#include "game/hud/pictures_ahead.h"
 #include "game/hud/pit_effects.h"
 #include "game/kit/layers.h"
 #include "game/machine/cabinet_view.h"
@@ -90,6 +91,7 @@ GameScene::GameScene() : components_(std::make_unique<Components>()) {
     components_->remoteKeys.Start();
     gate.Start();
     stage().eachFrame([&gate](float seconds) { gate.Update(seconds); });
+    keepPicturesAhead();
 }
 
 GameScene::~GameScene() = default;

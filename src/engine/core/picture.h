@@ -12,6 +12,16 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
+/// A picture of the interface, and the largest that it is drawn, in the canvas's units: a level of it larger than that
+/// is never shown.
+struct PictureUse {
+    Picture picture;
+    float width = 0;
+    float height = 0;
+
+    bool operator==(const PictureUse&) const = default;
+};
+
 /// How far in from each edge, as a frame's inner edge lies.
 struct Margins {
     float left = 0;

@@ -87,14 +87,18 @@ public:
         const Camera* camera = stage.activeCamera();
         std::optional<Painter> backdrop;
         std::optional<SceneDrawing> scene;
-        std::vector<Picture> pictures;
-        surround.listPictures(pictures);
-        interface.listPictures(pictures);
+        PicturesWanted pictures{.ahead = stage.picturesAhead, .canvasScale = float(viewport.pixels.x) / area.size().x};
+        surround.listPictures(pictures.flat);
+        interface.listPictures(pictures.flat);
         if (camera) {
-            backdrop.emplace(paint(camera->scene.backdrop, area)).listPictures(pictures);
-            scene.emplace(*camera, stage.stepFraction(), particleMesh_, flat_.fonts()).listPictures(pictures);
+            // The backdrop may be stretched past the window, so it keeps every level.
+            backdrop.emplace(paint(camera->scene.backdrop, area)).listPictures(pictures.scene);
+            scene.emplace(*camera, stage.stepFraction(), particleMesh_, flat_.fonts()).listPictures(pictures.scene);
         }
-        textures_.prepare(pictures, until);
+        // What was last shown stays rather than a frame without some of its pictures.
+        held = !textures_.prepare(pictures, until);
+        if (held)
+            return;
 
         const std::span<const Painter::Batch> visible = uncovered(interface);
         const bool sceneShows = scene && (visible.empty() || !flat_.coversScreen(visible.front()));
@@ -115,6 +119,7 @@ public:
 
     glm::ivec2 pixels{0};
     int drawCalls = 0;
+    bool held = false;
 
 private:
     Painter paint(const Widget& widget, Rect area) {
@@ -239,6 +244,10 @@ void Renderer::finish() const {
 
 int Renderer::drawCalls() const {
     return passes_->drawCalls;
+}
+
+bool Renderer::held() const {
+    return passes_->held;
 }
 
 } // namespace brinkfall

@@ -19,13 +19,15 @@ public:
     /// Whether a frame may leave out pictures still being decoded, rather than wait long for them.
     enum class Pictures { MayLag, All };
 
-    /// Draws into the window's framebuffer, which has this size.
+    /// Draws into the window's framebuffer, which has this size, unless it would lack some of its pictures.
     void draw(const Stage& stage, glm::ivec2 pixels, Pictures pictures = Pictures::MayLag);
     /// What was last drawn.
     Bitmap capture() const;
     /// Returns once the drawing is really done; for measuring.
     void finish() const;
     int drawCalls() const;
+    /// Whether the last frame was left undrawn for want of pictures, so that the one before should stay on show.
+    bool held() const;
 
 private:
     class Passes;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/core/jobs.h"
+#include "engine/core/picture.h"
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -30,6 +31,8 @@ public:
     Pointer pointer;
     Keys keys;
     RenderQuality quality;
+    /// Pictures that the interface may show soon, the likeliest first, to be made ready while there is time.
+    std::vector<PictureUse> picturesAhead;
 
     Scene& addScene();
     /// The camera starts switched off.

@@ -72,4 +72,32 @@ void Image::drawSector(Painter& painter, Vec2 extent) const {
                      additive);
 }
 
+Vec2 Image::pictureExtent(Vec2 extent) const {
+    // A frame's borders keep their scale, and a part of the picture is the whole of it magnified.
+    if (border_ != Vec2(0))
+        return glm::max(extent, border_ / glm::max(uvBorder_, Vec2(1e-6f)));
+    return extent / glm::max(glm::abs(uv.size()), Vec2(1e-6f));
+}
+
+namespace {
+
+void listPictures(const Widget& widget, std::vector<PictureUse>& pictures) {
+    if (const auto* image = dynamic_cast<const Image*>(&widget); image && image->picture) {
+        const Vec2 drawn = image->pictureExtent(image->extent());
+        auto use = std::ranges::find(pictures, image->picture, &PictureUse::picture);
+        if (use == pictures.end())
+            use = pictures.insert(use, {image->picture});
+        use->width = std::max(use->width, drawn.x);
+        use->height = std::max(use->height, drawn.y);
+    }
+    for (const auto& child : widget.children())
+        listPictures(*child, pictures);
+}
+
+} // namespace
+
+void listEveryPicture(const Widget& root, std::vector<PictureUse>& pictures) {
+    listPictures(root, pictures);
+}
+
 } // namespace brinkfall

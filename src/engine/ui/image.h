@@ -40,6 +40,9 @@ public:
     Rect uv{{0, 0}, {1, 1}};
     bool tiles = false;
 
+    /// How large the whole picture is drawn when the image has this extent.
+    Vec2 pictureExtent(Vec2 extent) const;
+
 protected:
     void draw(Painter& painter, Vec2 extent) const override;
 
@@ -51,5 +54,9 @@ private:
     Vec2 uvBorder_{0};
     Margins inside_;
 };
+
+/// Every picture that images under the widget may show, also those switched off now, each once with the largest
+/// size that it is laid out at, before clips scale it.
+void listEveryPicture(const Widget& root, std::vector<PictureUse>& pictures);
 
 } // namespace brinkfall

@@ -54,7 +54,13 @@ Clip unlocking(const LockParts& lock, float burst, float length) {
         .at(burst, [&sparks = lock.sparks] { sparks.particles.play(); });
 }
 
-std::pair<Widget&, Widget&> addLock(Widget& card, BoosterKind kind) {
+struct Lock {
+    Widget& root;
+    Widget& padlock;
+    Image& plate;
+};
+
+Lock addLock(Widget& card, BoosterKind kind) {
     Widget& lock = addCover(card);
     Image& plate = lock.add<Image>(Place::fill(), skin::cell(), rgb(0x8A82B4));
     Widget& padlock = lock.add();
@@ -74,7 +80,7 @@ std::pair<Widget&, Widget&> addLock(Widget& card, BoosterKind kind) {
     const LockParts parts{plate, padlock, icon, flash, lock.add<Confetti>(Place::centre(60, 0, 0, 0), stars)};
     lock.animation.add(shortUnlockClip, unlocking(parts, 1.1f, shortUnlockSeconds));
     lock.animation.add(unlockClip, unlocking(parts, 2.4f, 4));
-    return {lock, padlock};
+    return {lock, padlock, plate};
 }
 
 BoosterSlot addSlot(Widget& parent, BoosterKind kind, std::string buttonName) {
@@ -82,29 +88,35 @@ BoosterSlot addSlot(Widget& parent, BoosterKind kind, std::string buttonName) {
     Widget& card = parent.add(BoosterShelf::placeOf(kind));
     card.add<Image>(Place::fill(), skin::tile(look.hue));
     card.add<Image>(Place::fill(12, 12, 12, 22), skin::cell(CellLook::Empty), withAlpha(white, 0.3f));
-    Widget& light = card.add(Place::fill(14, 14, 14, 24));
+    // What an open card shows, all under the lock's plate when it is shut.
+    Widget& face = card.add(Place::fill());
+    Widget& light = face.add(Place::fill(14, 14, 14, 24));
     light.masksChildren = true;
     addRays(light, Place::centre(-128, 26, 520, 520), withAlpha(palette::bulb, 0.4f));
 
-    Label& title = card.add<Label>(Place::top(0, 54, 440, 60), std::string(boosterName(kind)), type::button.sized(48));
-    Image& picture = card.add<Image>(Place::centre(-128, 22, 210, 210), boosterPicture(kind));
+    Label& title = face.add<Label>(Place::top(0, 54, 440, 60), std::string(boosterName(kind)), type::button.sized(48));
+    Image& picture = face.add<Image>(Place::centre(-128, 22, 210, 210), boosterPicture(kind));
     playOnShow(picture, bob(picture, 8, 2 + 0.13f * float(indexOf(kind))));
-    Label& blurb = card.add<Label>(Place::centre(108, -32, 232, 90), look.blurb, type::label.sized(30));
+    Label& blurb = face.add<Label>(Place::centre(108, -32, 232, 90), look.blurb, type::label.sized(30));
     const TextButton action =
-        addTextButton(card, Place::bottomRight(buttonCentre.x, buttonCentre.y, 232, 108), std::move(buttonName), "");
+        addTextButton(face, Place::bottomRight(buttonCentre.x, buttonCentre.y, 232, 108), std::move(buttonName), "");
 
-    const auto [lock, padlock] = addLock(card, kind);
+    const Lock lock = addLock(card, kind);
     Widget& cover = addCover(card);
     cover.add<Image>(Place::fill(), skin::cell(CellLook::Empty), withAlpha(palette::lilac, 0.82f));
     Widget& arrow = addTutorialArrow(card, Place::bottomRight(buttonCentre.x, buttonCentre.y - 36, 0, 0));
     arrow.scale = 0.8f;
-    card.onFrame = [&blurb, &arrow](float) { blurb.active = !arrow.active; };
+    // The card fades in as a whole, and a face under a shut lock would show through the plate.
+    card.onFrame = [&face, &blurb, &arrow, &shut = lock.root, &plate = lock.plate](float) {
+        face.active = !shut.active || plate.alpha < 1;
+        blurb.active = !arrow.active;
+    };
 
     const float delay = 0.035f * float(indexOf(kind));
     playOnShow(card, Clip(delay + 0.3f)
                          .track(card.scale, {{delay, 0.8f}, {delay + 0.3f, 1, Ease::OutBack}})
                          .track(card.alpha, {{delay, 0}, {delay + 0.12f, 1}}));
-    return {card, picture, title, blurb, action, lock, padlock, cover, arrow};
+    return {card, picture, title, blurb, action, lock.root, lock.padlock, cover, arrow};
 }
 
 } // namespace

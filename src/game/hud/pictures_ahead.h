@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/core/picture.h"
+
+#include <vector>
+
+namespace brinkfall {
+
+/// The pictures of the interface that may show next, the likeliest first: what comes unasked and what one tap opens
+/// before the rest.
+std::vector<PictureUse> picturesAhead();
+
+/// Keeps the stage's list of them up to date, also with the pictures that screens choose as they open.
+void keepPicturesAhead();
+
+} // namespace brinkfall
