@@ -26,6 +26,9 @@ public:
     /// Returns once the drawing is really done; for measuring.
     void finish() const;
     int drawCalls() const;
+    /// How many times the still part of a scene has been drawn anew, and how many times the interface has, in part.
+    long layerDraws() const;
+    long interfaceDraws() const;
 
 private:
     class Passes;
