@@ -292,8 +292,10 @@ private:
             }
         }
         std::vector<Rect> areas = changes_.update(shown, viewport.canvas);
-        if (areas.size() == 1 && areas.front() == viewport.canvas) {
-            // While most of it changes, the layer would only add a copy.
+        const bool changedWhole = areas.size() == 1 && areas.front() == viewport.canvas;
+        if (std::exchange(interfaceChangedWhole_, changedWhole) && changedWhole) {
+            // While most of it changes, frame after frame, the layer would only add a copy.
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(viewport.corner.x, viewport.corner.y, viewport.pixels.x, viewport.pixels.y);
             drawFlat(visible, flatProjection(viewport.canvas, 0), &viewport);
             interfaceStale_ = true;
@@ -409,6 +411,7 @@ private:
     std::optional<InterfaceLayer> interface_;
     ChangedAreas changes_;
     bool interfaceStale_ = true; ///< The layer does not show what the last frame's shapes drew.
+    bool interfaceChangedWhole_ = false;
     std::chrono::steady_clock::time_point lastTrim_ = std::chrono::steady_clock::now();
 };
 
