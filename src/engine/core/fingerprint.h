@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <span>
@@ -12,9 +13,14 @@ namespace brinkfall {
 class Fingerprint {
 public:
     template <class T>
-    requires std::is_trivially_copyable_v<T> Fingerprint& add(const T& value) { return addBytes(&value, sizeof value); }
-    template <class T>
-    Fingerprint& add(std::span<const T> values) {
+    requires(std::is_trivially_copyable_v<T> && !std::is_pointer_v<T>) Fingerprint& add(const T& value) {
+        return addBytes(&value, sizeof(T));
+    }
+    /// An address, for what is known by it.
+    Fingerprint& add(const void* address) { return add(std::bit_cast<std::uintptr_t>(address)); }
+    /// The values themselves, not where they are.
+    template <class T, size_t extent>
+    Fingerprint& add(std::span<T, extent> values) {
         add(values.size());
         return addBytes(values.data(), values.size_bytes());
     }
