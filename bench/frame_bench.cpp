@@ -100,23 +100,26 @@ void frame(benchmark::State& state, void (*open)()) {
     for (int i = 0; i < openingFrames; ++i)
         slowest = std::max(slowest, drawFrame(*player));
     double slowestLater = 0;
-    const long layerDraws = player->draw().layerDraws();
-    const long interfaceDraws = player->draw().interfaceDraws();
+    // How often the layers of the still scene and of the interface are drawn again, of these frames.
+    const Renderer& renderer = player->draw();
+    const long layerDraws = renderer.layerDraws();
+    const long interfaceDraws = renderer.interfaceDraws();
     for (auto _ : state)
         slowestLater = std::max(slowestLater, drawFrame(*player));
-    state.counters["layer_draws"] = double(player->draw().layerDraws() - layerDraws);
-    state.counters["interface_draws"] = double(player->draw().interfaceDraws() - interfaceDraws);
+    state.counters["layer_draws"] = double(renderer.layerDraws() - layerDraws);
+    state.counters["interface_draws"] = double(renderer.interfaceDraws() - interfaceDraws);
 
-    if (const char* shot = std::getenv("SHOT")) {
-        static int n = 0;
-        player->screenshot(fmt::format("{}-{}.png", shot, n++));
-    }
-    state.counters["in_shadow_pct"] = 100 * shareInShadow(*player);
     state.counters["slowest_opening_ms"] = slowest;
     state.counters["slowest_later_ms"] = slowestLater;
     state.counters["draw_calls"] = player->draw().drawCalls();
     state.counters["resident_MB"] = residentMB();
     state.counters["peak_MB"] = peakResidentMB();
+
+    // A full table has 2 to 3 % in shadow; one that is all in shadow darkens every piece and the pusher's face.
+    const double inShadow = shareInShadow(*player);
+    state.counters["in_shadow_pct"] = 100 * inShadow;
+    if (inShadow > 0.08)
+        state.SkipWithError("shadows darken most of the frame, as on a table that is all in shadow");
 }
 
 void openSpinningWheel() {
