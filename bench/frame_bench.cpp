@@ -71,9 +71,26 @@ double drawFrame(Player& player) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+/// The share of the picture that shadows darken by more than a quarter. The shadows of the pieces on a full table
+/// darken a few per cent; a table that is all in shadow, as when a shadow map goes wrong, darkens most of it.
+double shareInShadow(Player& player) {
+    const auto luminance = [](glm::u8vec4 pixel) { return 0.3 * pixel.r + 0.55 * pixel.g + 0.15 * pixel.b; };
+    const RenderQuality quality = stage().quality;
+    stage().quality.shadows = false;
+    const Bitmap unshadowed = player.draw().capture();
+    stage().quality.shadows = true;
+    const Bitmap shadowed = player.draw().capture();
+    stage().quality = quality;
+    size_t darkened = 0;
+    for (size_t i = 0; i < shadowed.pixels.size(); ++i)
+        darkened += luminance(shadowed.pixels[i]) < 0.75 * luminance(unshadowed.pixels[i]);
+    return double(darkened) / double(shadowed.pixels.size());
+}
+
 /// A whole frame at 540 x 960. The targets are 16 ms, no frame over 50 ms while a screen opens, and 250 MB after every
 /// screen: the peak counts all that ran before in the process.
 void frame(benchmark::State& state, void (*open)()) {
+    setenv("LP_NUM_THREADS", std::to_string(state.range(0)).c_str(), 1);
     const PlayedGame game;
     const auto player = game.start();
     drawFrame(*player);
@@ -83,14 +100,26 @@ void frame(benchmark::State& state, void (*open)()) {
     for (int i = 0; i < openingFrames; ++i)
         slowest = std::max(slowest, drawFrame(*player));
     double slowestLater = 0;
+    // How often the layers of the still scene and of the interface are drawn again, of these frames.
+    const Renderer& renderer = player->draw();
+    const long layerDraws = renderer.layerDraws();
+    const long interfaceDraws = renderer.interfaceDraws();
     for (auto _ : state)
         slowestLater = std::max(slowestLater, drawFrame(*player));
+    state.counters["layer_draws"] = double(renderer.layerDraws() - layerDraws);
+    state.counters["interface_draws"] = double(renderer.interfaceDraws() - interfaceDraws);
 
     state.counters["slowest_opening_ms"] = slowest;
     state.counters["slowest_later_ms"] = slowestLater;
     state.counters["draw_calls"] = player->draw().drawCalls();
     state.counters["resident_MB"] = residentMB();
     state.counters["peak_MB"] = peakResidentMB();
+
+    // A full table has 2 to 3 % in shadow; one that is all in shadow darkens every piece and the pusher's face.
+    const double inShadow = shareInShadow(*player);
+    state.counters["in_shadow_pct"] = 100 * inShadow;
+    if (inShadow > 0.08)
+        state.SkipWithError("shadows darken most of the frame, as on a table that is all in shadow");
 }
 
 void openSpinningWheel() {
@@ -119,6 +148,9 @@ const std::pair<const char*, void (*)()> screens[] = {
 [[maybe_unused]] const bool registered = [] {
     for (const auto& [name, open] : screens)
         benchmark::RegisterBenchmark(fmt::format("frame/{}", name).c_str(), frame, open)
+            ->ArgName("threads")
+            ->Arg(2)
+            ->Arg(4)
             ->UseRealTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(120);

@@ -1,3 +1,4 @@
+#include "engine/render/changed_areas.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/painter.h"
@@ -25,6 +26,36 @@ TEST_F(DrawingTest, PicturesShareADrawCallUnlessThatWouldChangeWhatIsOnTop) {
     };
     EXPECT_EQ(drawsFor(200), 2);
     EXPECT_EQ(drawsFor(50), 3);
+}
+
+TEST_F(DrawingTest, OnlyWhereAShapeAppearsGoesChangesOrChangesPlaceIsDrawnAgain) {
+    const Rect area = Rect::around({0, 0}, {1000, 1000});
+    Widget root;
+    auto& back = root.add<Image>(Place::centre(0, 0, 600, 600), Picture{"panel"});
+    auto& counter = root.add<Image>(Place::centre(-200, -200, 100, 50), Picture{"digits"});
+    auto& toast = root.add<Image>(Place::centre(200, 200, 100, 100), Picture{"toast"});
+    toast.active = false;
+    root.add<Image>(Place::centre(400, 400, 50, 50), Picture{"corner"});
+    ChangedAreas changes;
+    const auto changed = [&] {
+        Painter painter(fonts, area);
+        root.paint(painter, area.size());
+        painter.finish();
+        return changes.update(painter.marks(), area);
+    };
+    const auto around = [](Vec2 centre, Vec2 size) { return std::vector{Rect::around(centre, size)}; };
+
+    EXPECT_THAT(changed(), testing::Contains(Rect::around({0, 0}, {600, 600}))) << "all of it is new";
+    EXPECT_THAT(changed(), testing::IsEmpty());
+    counter.color = rgb(0xFF0000);
+    EXPECT_EQ(changed(), around({-200, -200}, {100, 50}));
+    toast.active = true;
+    EXPECT_EQ(changed(), around({200, 200}, {100, 100}));
+    toast.bringToFront();
+    EXPECT_THAT(changed(), testing::AnyOf(around({200, 200}, {100, 100}), around({400, 400}, {50, 50})))
+        << "one of the two changed places";
+    back.bringToFront();
+    EXPECT_EQ(changed(), around({0, 0}, {600, 600})) << "the panel went over the rest";
 }
 
 TEST_F(DrawingTest, TextWrapsWhereThereIsRoomAndShrinksWhereThereIsNone) {

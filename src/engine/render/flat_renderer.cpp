@@ -1,17 +1,21 @@
 #include "engine/render/flat_renderer.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <limits>
+
 namespace brinkfall {
 namespace {
 
 void applyMask(const Rect& mask, const Viewport& viewport) {
-    const auto toPixels = [&](float x, float y) {
-        const Vec2 share = (Vec2(x, -y) - viewport.canvas.min) / viewport.canvas.size();
-        return viewport.corner + glm::ivec2(glm::round(share * Vec2(viewport.pixels)));
-    };
-    const glm::ivec2 low = toPixels(mask.min.x, mask.max.y);
-    const glm::ivec2 high = toPixels(mask.max.x, mask.min.y);
+    const glm::ivec4 box = viewport.pixelsOf(mask);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+}
+
+Rect clipped(const Rect& mask, const Rect& clip) {
+    const Vec2 min = glm::max(mask.min, clip.min);
+    return {min, glm::max(min, glm::min(mask.max, clip.max))};
 }
 
 } // namespace
@@ -32,7 +36,16 @@ FlatRenderer::FlatRenderer(const std::string& assetsFolder, Textures& textures)
     gl::describeAttributes(0, {2, 2, 4, 1});
 }
 
-void FlatRenderer::draw(std::span<const Painter::Batch> batches, const Mat4& toScreen, const Viewport* viewport) {
+glm::ivec4 Viewport::pixelsOf(const Rect& rect) const {
+    const auto toPixels = [&](float x, float y) {
+        const Vec2 share = (Vec2(x, -y) - canvas.min) / canvas.size();
+        return corner + glm::ivec2(glm::round(share * Vec2(pixels)));
+    };
+    return {toPixels(rect.min.x, rect.max.y), toPixels(rect.max.x, rect.min.y)};
+}
+
+bool FlatRenderer::draw(std::span<const Painter::Batch> batches, const Mat4& toScreen, const Viewport* viewport,
+                        std::span<const Rect> clips) {
     std::vector<Painter::Corner> corners;
     for (const Painter::Batch& batch : batches)
         corners.insert(corners.end(), batch.triangles.begin(), batch.triangles.end());
@@ -43,28 +56,56 @@ void FlatRenderer::draw(std::span<const Painter::Batch> batches, const Mat4& toS
         program->set("toScreen", toScreen);
     }
 
-    GLint first = 0;
-    for (const Painter::Batch& batch : batches) {
-        const GLint count = GLint(batch.triangles.size());
-        first += count;
-        if (batch.brush.text) {
-            textProgram_.use();
-            bindGlyphs();
-        } else {
-            pictureProgram_.use();
-            if (!textures_.bind(batch.brush.picture, batch.brush.tiles))
-                continue;
+    bool whole = true;
+    const Rect everywhere{Vec2(std::numeric_limits<float>::lowest()), Vec2(std::numeric_limits<float>::max())};
+    for (const Rect& clip : clips.empty() ? std::span(&everywhere, 1) : clips) {
+        GLint first = 0;
+        for (const Painter::Batch& batch : batches) {
+            const GLint count = GLint(batch.triangles.size());
+            first += count;
+            if (batch.brush.text) {
+                textProgram_.use();
+                bindGlyphs();
+            } else {
+                pictureProgram_.use();
+                if (!textures_.bind(batch.brush.picture, batch.brush.tiles)) {
+                    whole = false;
+                    continue;
+                }
+            }
+            if (viewport)
+                applyMask(clipped(batch.mask, clip), *viewport);
+            (coversScreen(batch) ? glDisable : glEnable)(GL_BLEND);
+            glDrawArrays(GL_TRIANGLES, first - count, count);
         }
-        if (viewport)
-            applyMask(batch.mask, *viewport);
-        (coversScreen(batch) ? glDisable : glEnable)(GL_BLEND);
-        glDrawArrays(GL_TRIANGLES, first - count, count);
     }
     glDisable(GL_SCISSOR_TEST);
+    return whole;
 }
 
-bool FlatRenderer::coversScreen(const Painter::Batch& batch) const {
-    return batch.fillsArea && textures_.isOpaque(batch.brush.picture);
+void FlatRenderer::drawLayer(GLuint texture, const Viewport& viewport, std::span<const glm::ivec4> boxes) {
+    std::vector<Painter::Corner> corners;
+    const Vec2 size(viewport.pixels);
+    for (const glm::ivec4& box : boxes) {
+        const auto corner = [&](int x, int y) {
+            const Vec2 point(x, y);
+            return Painter::Corner{point, point / size, white, 0};
+        };
+        for (const Painter::Corner& each : {corner(box.x, box.y), corner(box.z, box.y), corner(box.z, box.w),
+                                            corner(box.x, box.y), corner(box.z, box.w), corner(box.x, box.w)})
+            corners.push_back(each);
+    }
+    glBindVertexArray(layout_);
+    gl::fill(GL_ARRAY_BUFFER, corners_, corners, GL_STREAM_DRAW);
+    pictureProgram_.use();
+    pictureProgram_.set("toScreen", glm::ortho(0.f, size.x, 0.f, size.y));
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size()));
+}
+
+bool FlatRenderer::coversScreen(const Painter::Brush& brush, bool fillsArea) const {
+    return fillsArea && textures_.isOpaque(brush.picture);
 }
 
 void FlatRenderer::bindGlyphs() {

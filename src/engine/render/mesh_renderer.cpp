@@ -40,7 +40,8 @@ MeshRenderer::MeshRenderer(const std::string& assetsFolder, Textures& textures)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
 }
 
-void MeshRenderer::beginScene(const Camera& camera, std::span<const SceneDrawing::Batch> casters) {
+bool MeshRenderer::beginScene(const Camera& camera, std::span<const SceneDrawing::Batch> casters,
+                              std::uint64_t castersLook) {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.mesh.use_count() == 1; });
 
     const Lighting& lighting = camera.scene.lighting;
@@ -57,14 +58,22 @@ void MeshRenderer::beginScene(const Camera& camera, std::span<const SceneDrawing
         program->set("shadowColor", Vec3(lighting.shadow));
     }
     hasShadows_ = !casters.empty() && lighting.shadowRadius > 0;
-    if (hasShadows_)
-        drawShadows(casters, toShadowMap);
+    if (!hasShadows_) {
+        shadowsDrawn_.reset();
+        return false;
+    }
+    if (std::exchange(shadowsDrawn_, castersLook) == castersLook)
+        return false;
+    drawShadows(casters, toShadowMap);
+    return true;
 }
 
-void MeshRenderer::draw(const SceneDrawing::Batch& batch) {
+bool MeshRenderer::draw(const SceneDrawing::Batch& batch) {
     (batch.takesShadow && hasShadows_ ? shadowedProgram_ : plainProgram_).use();
-    if (textures_.bind(batch.picture, batch.tiles))
-        drawInstances(batch);
+    if (!textures_.bind(batch.picture, batch.tiles))
+        return false;
+    drawInstances(batch);
+    return true;
 }
 
 void MeshRenderer::drawShadows(std::span<const SceneDrawing::Batch> casters, const Mat4& toShadowMap) {

@@ -3,7 +3,9 @@
 #include "engine/render/scene_drawing.h"
 #include "engine/render/textures.h"
 
+#include <cstdint>
 #include <map>
+#include <optional>
 
 namespace brinkfall {
 
@@ -12,9 +14,11 @@ class MeshRenderer {
 public:
     MeshRenderer(const std::string& assetsFolder, Textures& textures);
 
-    /// Sets up the camera and its scene's light, and draws the shadows of `casters`. Leaves another framebuffer bound.
-    void beginScene(const Camera& camera, std::span<const SceneDrawing::Batch> casters);
-    void draw(const SceneDrawing::Batch& batch);
+    /// Sets up the camera and its scene's light, and draws the shadows of `casters` unless `castersLook`, which sums
+    /// them up, is as it was when they were last drawn; true if it drew them. Leaves another framebuffer bound.
+    bool beginScene(const Camera& camera, std::span<const SceneDrawing::Batch> casters, std::uint64_t castersLook);
+    /// False, and draws nothing, if the batch's picture is not there yet.
+    bool draw(const SceneDrawing::Batch& batch);
 
 private:
     struct Uploaded {
@@ -36,6 +40,7 @@ private:
     gl::Buffer instances_;
     std::map<const Mesh*, Uploaded> meshes_;
     bool hasShadows_ = false;
+    std::optional<std::uint64_t> shadowsDrawn_;
 };
 
 } // namespace brinkfall

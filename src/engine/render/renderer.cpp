@@ -1,7 +1,10 @@
 #include "engine/render/renderer.h"
 
+#include "engine/core/fingerprint.h"
+#include "engine/render/changed_areas.h"
 #include "engine/render/flat_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/still_batches.h"
 #include "engine/scene/shapes.h"
 #include "engine/scene/stage.h"
 
@@ -28,38 +31,77 @@ Mat4 flatProjection(Rect area, float depth) {
     return glm::translate(Mat4(1), Vec3(0, 0, depth)) * glm::ortho(area.min.x, area.max.x, area.max.y, area.min.y);
 }
 
-/// A framebuffer with four samples to a pixel.
-struct SmoothTarget {
-    explicit SmoothTarget(glm::ivec2 pixels) : size(pixels) {
-        attach(framebuffer, color, 4, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(framebuffer, depth, 4, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
-        attach(resolved, resolvedColor, 0, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+/// A framebuffer of colour and depth, with `samples` to a pixel if that is more than 0.
+struct Target {
+    Target(glm::ivec2 pixels, int samplesToAPixel) : size(pixels), samples(samplesToAPixel) {
+        attach(framebuffer, color, samples, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(framebuffer, depth, samples, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        if (samples > 0)
+            attach(resolved, resolvedColor, 0, GL_RGBA8, GL_COLOR_ATTACHMENT0);
     }
 
-    void attach(GLuint target, GLuint buffer, int samples, GLenum format, GLenum attachment) const {
+    void attach(GLuint target, GLuint buffer, int samplesOfIt, GLenum format, GLenum attachment) const {
         glBindFramebuffer(GL_FRAMEBUFFER, target);
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samplesOfIt, format, size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     }
 
-    /// In two copies, because samples resolve only into the same format, and the window's is not ours to choose.
+    /// Copies colour and depth into one of the same size and samples, and leaves that bound.
+    void copyInto(const Target& other) const {
+        copy(framebuffer, other.framebuffer, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, other.framebuffer);
+    }
+
+    /// With samples, in two copies, because they resolve only into the same format, and the window's is not ours to
+    /// choose.
     void copyToWindow() const {
-        for (const auto& [from, to] : {std::pair<GLuint, GLuint>(framebuffer, resolved), {resolved, 0}}) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-            glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
+        if (samples > 0)
+            copy(framebuffer, resolved, GL_COLOR_BUFFER_BIT);
+        copy(samples > 0 ? resolved : framebuffer, 0, GL_COLOR_BUFFER_BIT);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
+    void copy(GLuint from, GLuint to, GLbitfield what) const {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, what, GL_NEAREST);
+    }
+
     glm::ivec2 size;
+    int samples;
     gl::Framebuffer framebuffer;
     gl::Framebuffer resolved;
     gl::Renderbuffer color;
     gl::Renderbuffer depth;
     gl::Renderbuffer resolvedColor;
 };
+
+/// A picture of the interface, in premultiplied colour, that is kept from frame to frame.
+struct InterfaceLayer {
+    explicit InterfaceLayer(glm::ivec2 pixels) : size(pixels) {
+        glBindTexture(GL_TEXTURE_2D, color);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+        gl::setSampling(GL_NEAREST, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    }
+
+    glm::ivec2 size;
+    gl::Texture color;
+    gl::Framebuffer framebuffer;
+};
+
+/// Sums up a painter's batches, for knowing whether what they drew still holds.
+void addBatches(Fingerprint& fingerprint, std::span<const Painter::Batch> batches) {
+    for (const Painter::Batch& batch : batches) {
+        const Painter::Brush& brush = batch.brush;
+        fingerprint.add(brush.picture.name.data()).add(brush.picture.name.size());
+        fingerprint.add(int(brush.tiles) + 2 * int(brush.text) + 4 * int(batch.fillsArea)).add(batch.mask);
+        fingerprint.add(std::span(batch.triangles));
+    }
+}
 
 } // namespace
 
@@ -109,8 +151,7 @@ public:
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         drawSurround(surround, viewport);
-        glViewport(corner.x, corner.y, viewport.pixels.x, viewport.pixels.y);
-        drawFlat(visible, flatProjection(area, 0), &viewport);
+        drawInterface(interface, visible, viewport);
         if (const auto now = std::chrono::steady_clock::now(); now > lastTrim_ + timeBetweenTrims) {
             malloc_trim(0);
             lastTrim_ = now;
@@ -120,6 +161,8 @@ public:
     glm::ivec2 pixels{0};
     int drawCalls = 0;
     bool held = false;
+    long layerDraws = 0;
+    long interfaceDraws = 0;
 
 private:
     Painter paint(const Widget& widget, Rect area) {
@@ -142,33 +185,83 @@ private:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
+    /// What is still of the opaque batches and the backdrop comes from a layer, drawn again only when it changes; the
+    /// rest is drawn over it, near things first.
     void drawScene(const Camera& camera, const SceneDrawing& scene, const Painter& backdrop, const Viewport& viewport,
                    RenderQuality quality) {
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         glDisable(GL_BLEND);
         const std::span casters(scene.shadowCasters.data(), quality.shadows ? scene.shadowCasters.size() : 0);
-        meshes_.beginScene(camera, casters);
-        drawCalls += int(casters.size());
+        Fingerprint shadows;
+        shadows.add(camera.scene.lighting);
+        for (const SceneDrawing::Batch& caster : casters)
+            shadows.add(caster.mesh.get()).add(std::span(caster.instances));
+        if (meshes_.beginScene(camera, casters, shadows.value()))
+            drawCalls += int(casters.size());
 
-        if (!quality.antiAliasing)
-            smooth_.reset();
-        else if (!smooth_ || smooth_->size != pixels)
-            smooth_.emplace(pixels);
-        clear(smooth_ ? GLuint(smooth_->framebuffer) : 0);
+        const std::span<const Painter::Batch> backdropShown = uncovered(backdrop);
+        Fingerprint surroundings;
+        surroundings.add(camera.projection() * camera.view()).add(camera.position).add(camera.scene.lighting);
+        surroundings.add(viewport).add(pixels).add(quality);
+        Fingerprint backdropLook;
+        addBatches(backdropLook, backdropShown);
+        StillBatches::Split split =
+            still_.sort(scene.opaque, surroundings.value(), backdropLook.value(), shadows.value());
+
+        // Copies between buffers with samples are not in OpenGL ES, so a smooth frame is drawn whole.
+        const int samples = quality.antiAliasing ? 4 : 0;
+        if (samples > 0 && split.layered) {
+            split.moving.insert(split.moving.end(), split.still.begin(), split.still.end());
+            std::ranges::sort(split.moving, std::less{}, &SceneDrawing::Batch::nearest);
+            split = {.moving = std::move(split.moving)};
+        }
+        if (!split.layered)
+            layer_.reset();
+        else if (!layer_ || layer_->size != pixels)
+            layer_.emplace(pixels, 0);
+        // Without a layer, a frame without samples goes straight to the window, which costs no copy.
+        if (!layer_ && samples == 0)
+            frame_.reset();
+        else if (!frame_ || frame_->size != pixels || frame_->samples != samples)
+            frame_.emplace(pixels, samples);
+
         glViewport(viewport.corner.x, viewport.corner.y, viewport.pixels.x, viewport.pixels.y);
-        for (const SceneDrawing::Batch& batch : scene.opaque)
-            drawMeshes(batch);
+        if (layer_ && split.redraw) {
+            clear(layer_->framebuffer);
+            if (!drawOpaque(split.still, split.backdropStill ? backdropShown : std::span<const Painter::Batch>(),
+                            viewport))
+                still_.spoil();
+            ++layerDraws;
+        }
+        if (layer_)
+            layer_->copyInto(*frame_);
+        else
+            clear(frame_ ? GLuint(frame_->framebuffer) : 0);
+        drawOpaque(split.moving, split.backdropStill ? std::span<const Painter::Batch>() : backdropShown, viewport);
 
-        // The backdrop comes second, so that it is shaded only where it shows.
         glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        drawFlat(uncovered(backdrop), flatProjection(viewport.canvas, 0.99999f), &viewport);
         drawSeeThrough(scene, camera.projection() * camera.view());
         glDepthMask(GL_TRUE);
+        if (frame_)
+            frame_->copyToWindow();
+    }
 
-        if (smooth_)
-            smooth_->copyToWindow();
+    /// Then the backdrop, so that it is shaded only where nothing covers it. False if a picture is not there yet.
+    bool drawOpaque(std::span<const SceneDrawing::Batch* const> batches, std::span<const Painter::Batch> backdrop,
+                    const Viewport& viewport) {
+        bool whole = true;
+        for (const SceneDrawing::Batch* batch : batches)
+            whole &= drawMeshes(*batch);
+        if (backdrop.empty())
+            return whole;
+        glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
+        whole &= drawFlat(backdrop, flatProjection(viewport.canvas, 0.99999f), &viewport);
+        glDepthMask(GL_TRUE);
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        return whole;
     }
 
     void drawSeeThrough(const SceneDrawing& scene, const Mat4& toScreen) {
@@ -188,6 +281,104 @@ private:
             drawMeshes(batch);
     }
 
+    /// Draws anew, into the interface's layer, the parts where it changed, and lays the layer over the scene.
+    void drawInterface(const Painter& interface, std::span<const Painter::Batch> visible, const Viewport& viewport) {
+        if (!interface_ || interface_->size != viewport.pixels) {
+            interface_.emplace(viewport.pixels);
+            interfaceStale_ = true;
+        }
+        const Viewport inLayer{glm::ivec2(0), viewport.pixels, viewport.canvas};
+        // The part from the last shape that hides all before it, as in the batches.
+        std::span<const Painter::Mark> shown = interface.marks();
+        for (size_t i = shown.size(); i-- > 0;) {
+            if (flat_.coversScreen(shown[i].brush, shown[i].fillsArea)) {
+                shown = shown.subspan(i);
+                break;
+            }
+        }
+        std::vector<Rect> areas = changes_.update(shown, viewport.canvas);
+        const bool changedWhole = areas.size() == 1 && areas.front() == viewport.canvas;
+        if (std::exchange(interfaceChangedWhole_, changedWhole) && changedWhole) {
+            // While most of it changes, frame after frame, the layer would only add a copy.
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(viewport.corner.x, viewport.corner.y, viewport.pixels.x, viewport.pixels.y);
+            drawFlat(visible, flatProjection(viewport.canvas, 0), &viewport);
+            interfaceStale_ = true;
+            return;
+        }
+        if (std::exchange(interfaceStale_, false))
+            areas = {viewport.canvas};
+        for (Rect& changed : areas)
+            changed = widened(changed, viewport);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, interface_->framebuffer);
+        glViewport(0, 0, viewport.pixels.x, viewport.pixels.y);
+        glClearColor(0, 0, 0, 0);
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& changed : areas) {
+            const glm::ivec4 box = inLayer.pixelsOf(changed);
+            glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        if (!areas.empty() && !drawFlat(visible, flatProjection(viewport.canvas, 0), &inLayer, areas))
+            interfaceStale_ = true;
+        interfaceDraws += !areas.empty();
+
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(viewport.corner.x, viewport.corner.y, viewport.pixels.x, viewport.pixels.y);
+        if (!visible.empty() && flat_.coversScreen(visible.front())) {
+            // Nothing shows through, so the layer is copied whole.
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, interface_->framebuffer);
+            glBlitFramebuffer(0, 0, viewport.pixels.x, viewport.pixels.y, viewport.corner.x, viewport.corner.y,
+                              viewport.corner.x + viewport.pixels.x, viewport.corner.y + viewport.pixels.y,
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        } else {
+            flat_.drawLayer(interface_->color, viewport, coveredCells(shown, inLayer));
+            ++drawCalls;
+        }
+    }
+
+    /// A little wider than the shapes, so that rounding to pixels loses none of their edges.
+    static Rect widened(const Rect& area, const Viewport& viewport) {
+        const Vec2 pixel = viewport.canvas.size() / Vec2(viewport.pixels);
+        return {area.min - 2.f * pixel, area.max + 2.f * pixel};
+    }
+
+    /// Rows of the cells of the layer that any shape touches, as boxes of pixels: where the layer is not empty.
+    std::vector<glm::ivec4> coveredCells(std::span<const Painter::Mark> marks, const Viewport& inLayer) const {
+        constexpr int cell = 32;
+        const glm::ivec2 cells = (inLayer.pixels + cell - 1) / cell;
+        std::vector<bool> covered(size_t(cells.x) * cells.y, false);
+        for (const Painter::Mark& mark : marks) {
+            const glm::ivec4 box = inLayer.pixelsOf(widened(mark.bounds, inLayer));
+            const glm::ivec2 low = glm::clamp(glm::ivec2(box.x, box.y) / cell, glm::ivec2(0), cells - 1);
+            const glm::ivec2 high = glm::clamp((glm::ivec2(box.z, box.w) - 1) / cell, glm::ivec2(0), cells - 1);
+            if (box.z <= box.x || box.w <= box.y)
+                continue;
+            for (int y = low.y; y <= high.y; ++y)
+                for (int x = low.x; x <= high.x; ++x)
+                    covered[size_t(y) * cells.x + x] = true;
+        }
+        std::vector<glm::ivec4> boxes;
+        for (int y = 0; y < cells.y; ++y) {
+            for (int x = 0; x < cells.x;) {
+                if (!covered[size_t(y) * cells.x + x]) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < cells.x && covered[size_t(y) * cells.x + x])
+                    ++x;
+                boxes.emplace_back(start * cell, y * cell, std::min(x * cell, inLayer.pixels.x),
+                                   std::min((y + 1) * cell, inLayer.pixels.y));
+            }
+        }
+        return boxes;
+    }
+
     /// Fills the two margins of a window that is too wide or too tall for the canvas.
     void drawSurround(const Painter& surround, const Viewport& viewport) {
         if (viewport.corner == glm::ivec2(0))
@@ -202,21 +393,30 @@ private:
         }
     }
 
-    void drawMeshes(const SceneDrawing::Batch& batch) {
-        meshes_.draw(batch);
+    /// False if its picture is not there yet.
+    bool drawMeshes(const SceneDrawing::Batch& batch) {
         ++drawCalls;
+        return meshes_.draw(batch);
     }
 
-    void drawFlat(std::span<const Painter::Batch> batches, const Mat4& toScreen, const Viewport* viewport) {
-        flat_.draw(batches, toScreen, viewport);
-        drawCalls += int(batches.size());
+    /// False if a picture is not there yet.
+    bool drawFlat(std::span<const Painter::Batch> batches, const Mat4& toScreen, const Viewport* viewport,
+                  std::span<const Rect> clips = {}) {
+        drawCalls += int(batches.size() * std::max<size_t>(clips.size(), 1));
+        return flat_.draw(batches, toScreen, viewport, clips);
     }
 
     Textures textures_;
     FlatRenderer flat_;
     MeshRenderer meshes_;
     SharedMesh particleMesh_ = share(quad({1, 1}));
-    std::optional<SmoothTarget> smooth_;
+    StillBatches still_;
+    std::optional<Target> layer_;
+    std::optional<Target> frame_;
+    std::optional<InterfaceLayer> interface_;
+    ChangedAreas changes_;
+    bool interfaceStale_ = true; ///< The layer does not show what the last frame's shapes drew.
+    bool interfaceChangedWhole_ = false;
     std::chrono::steady_clock::time_point lastTrim_ = std::chrono::steady_clock::now();
 };
 
@@ -248,6 +448,14 @@ int Renderer::drawCalls() const {
 
 bool Renderer::held() const {
     return passes_->held;
+}
+
+long Renderer::layerDraws() const {
+    return passes_->layerDraws;
+}
+
+long Renderer::interfaceDraws() const {
+    return passes_->interfaceDraws;
 }
 
 } // namespace brinkfall

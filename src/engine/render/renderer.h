@@ -28,6 +28,9 @@ public:
     int drawCalls() const;
     /// Whether the last frame was left undrawn for want of pictures, so that the one before should stay on show.
     bool held() const;
+    /// How many times the still part of a scene has been drawn anew, and how many times the interface has, in part.
+    long layerDraws() const;
+    long interfaceDraws() const;
 
 private:
     class Passes;

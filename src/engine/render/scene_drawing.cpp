@@ -29,9 +29,11 @@ bool drawAlike(const Batch& a, const Batch& b) {
     return a.mesh == b.mesh && a.picture == b.picture && a.tiles == b.tiles && a.takesShadow == b.takesShadow;
 }
 
-void addTo(std::vector<Batch>& batches, const Batch& kind, const SceneDrawing::Instance& instance) {
+void addTo(std::vector<Batch>& batches, const Batch& kind, const SceneDrawing::Instance& instance, float distance) {
     const auto alike = std::ranges::find_if(batches, [&](const Batch& batch) { return drawAlike(batch, kind); });
-    (alike == batches.end() ? batches.emplace_back(kind) : *alike).instances.push_back(instance);
+    Batch& batch = alike == batches.end() ? batches.emplace_back(kind) : *alike;
+    batch.instances.push_back(instance);
+    batch.nearest = std::min(batch.nearest, distance);
 }
 
 } // namespace
@@ -77,15 +79,15 @@ void SceneDrawing::addMesh(const SharedMesh& mesh, const Material& material, Mat
                             material.uvOffset};
     const Batch kind{mesh, material.picture, material.tiles, material.takesShadow, {}};
     switch (material.blend) {
-    case Blend::Opaque: addTo(opaque, kind, instance); break;
-    case Blend::Additive: addTo(additive, kind, instance); break;
+    case Blend::Opaque: addTo(opaque, kind, instance, distance); break;
+    case Blend::Additive: addTo(additive, kind, instance, distance); break;
     case Blend::Alpha:
         seeThrough.push_back({distance, kind, nullptr});
         seeThrough.back().batch.instances.push_back(instance);
         break;
     }
     if (material.castsShadow)
-        addTo(shadowCasters, {mesh->shadowShape ? mesh->shadowShape : mesh, {}, false, false, {}}, instance);
+        addTo(shadowCasters, {mesh->shadowShape ? mesh->shadowShape : mesh, {}, false, false, {}}, instance, distance);
 }
 
 void SceneDrawing::addSparks(const Sparks& sparks, const Mat4& toWorld) {

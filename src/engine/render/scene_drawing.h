@@ -4,6 +4,8 @@
 #include "engine/scene/mesh.h"
 #include "engine/ui/painter.h"
 
+#include <limits>
+
 namespace brinkfall {
 
 class Camera;
@@ -28,6 +30,7 @@ public:
         bool tiles;
         bool takesShadow;
         std::vector<Instance> instances;
+        float nearest = std::numeric_limits<float>::infinity(); ///< The distance to the camera of the nearest.
     };
 
     struct PaintedSign {
@@ -47,7 +50,7 @@ public:
     void listPictures(std::vector<Picture>& pictures) const;
 
     std::vector<Batch> shadowCasters;
-    std::vector<Batch> opaque;
+    std::vector<Batch> opaque;     ///< In no order.
     std::vector<Layer> seeThrough; ///< The far ones first.
     std::vector<Batch> additive;
 

@@ -1,6 +1,9 @@
 #include "engine/ui/painter.h"
 
+#include "engine/core/fingerprint.h"
 #include "engine/ui/batching.h"
+
+#include <limits>
 
 namespace brinkfall {
 namespace {
@@ -29,6 +32,25 @@ bool Painter::begin(const Brush& brush, Rect bounds, bool solid) {
 }
 
 void Painter::finish() {
+    marks_.clear();
+    for (const Shape& shape : shapes_) {
+        const Batch& batch = shape.batch;
+        if (batch.triangles.empty())
+            continue;
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high(std::numeric_limits<float>::lowest());
+        for (const Corner& corner : batch.triangles) {
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
+        }
+        const Vec2 min = glm::max(low, batch.mask.min);
+        const Rect bounds{min, glm::max(min, glm::min(high, batch.mask.max))};
+        Fingerprint look;
+        look.add(batch.brush.picture.name.data()).add(batch.brush.picture.name.size());
+        look.add(int(batch.brush.tiles) + 2 * int(batch.brush.text) + 4 * int(batch.fillsArea)).add(batch.mask);
+        look.add(std::span(batch.triangles));
+        marks_.push_back({look.value(), bounds, batch.brush, batch.fillsArea});
+    }
     batches_ = gatherIntoBatches(std::move(shapes_));
     shapes_.clear();
 }

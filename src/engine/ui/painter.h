@@ -4,6 +4,7 @@
 #include "engine/ui/widget.h"
 
 #include <array>
+#include <cstdint>
 
 namespace brinkfall {
 
@@ -50,6 +51,14 @@ public:
         Rect bounds;
     };
 
+    /// What one shape drew, for knowing what changed from one frame to the next.
+    struct Mark {
+        std::uint64_t look;
+        Rect bounds; ///< What its triangles may touch, within its mask.
+        Brush brush;
+        bool fillsArea;
+    };
+
     Painter(Fonts& typefaces, Rect area) : fonts(typefaces), state{.mask = area}, area_(area) {}
 
     Fonts& fonts;
@@ -67,6 +76,8 @@ public:
     /// Call once, when all is painted; only then are there batches.
     void finish();
     const std::vector<Batch>& batches() const { return batches_; }
+    /// Of each shape, in the order painted.
+    const std::vector<Mark>& marks() const { return marks_; }
     void listPictures(std::vector<Picture>& pictures) const;
 
 private:
@@ -75,6 +86,7 @@ private:
     Rect area_;
     std::vector<Shape> shapes_;
     std::vector<Batch> batches_;
+    std::vector<Mark> marks_;
 };
 
 } // namespace brinkfall
