@@ -3,12 +3,22 @@
 #include "game/state/panel_flows.h"
 #include "support/quiz_player.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace brinkfall {
 namespace {
 
 using PicturesJourney = Journey;
+
+/// A frame laid together from the renderer's layers may round a level away from the same frame drawn whole; a missing
+/// picture is far more than that.
+bool looksTheSame(const Bitmap& shown, const Bitmap& whole) {
+    constexpr int rounding = 2;
+    return shown.size == whole.size && std::ranges::equal(shown.pixels, whole.pixels, [](glm::u8vec4 a, glm::u8vec4 b) {
+               return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(a) - glm::ivec4(b)), glm::ivec4(rounding)));
+           });
+}
 
 /// The game's frames do not wait long for pictures still being decoded; they must arrive as they would have looked.
 TEST_F(PicturesJourney, PicturesThatLagBehindTheFirstFramesArriveUnchanged) {
@@ -28,7 +38,7 @@ TEST_F(PicturesJourney, PicturesThatLagBehindTheFirstFramesArriveUnchanged) {
         changed = renderer.held() || later.pixels != settled.pixels;
         settled = std::move(later);
     }
-    EXPECT_TRUE(settled.pixels == player().draw(Renderer::Pictures::All).capture().pixels);
+    EXPECT_TRUE(looksTheSame(settled, player().draw(Renderer::Pictures::All).capture()));
 }
 
 /// The script driver's screenshots draw with every picture, however many are new at once.
@@ -39,7 +49,7 @@ TEST_F(PicturesJourney, AFrameThatWaitsForPicturesHasAllOfThemTheFirstTime) {
     click("menuCollectionButton");
     wait(1);
     const Bitmap first = player().draw(Renderer::Pictures::All).capture();
-    EXPECT_TRUE(first.pixels == player().draw(Renderer::Pictures::All).capture().pixels);
+    EXPECT_TRUE(looksTheSame(first, player().draw(Renderer::Pictures::All).capture()));
 }
 
 /// However many pictures a screen brings at once, the first frame that shows it has them all, and so has each after:
@@ -71,7 +81,7 @@ TEST_F(PicturesJourney, NoFrameOfAnOpeningScreenLacksItsPictures) {
                 continue;
             ++drawn;
             const Bitmap shown = renderer.capture();
-            ASSERT_TRUE(shown.pixels == player().draw(Renderer::Pictures::All).capture().pixels) << "frame " << frame;
+            ASSERT_TRUE(looksTheSame(shown, player().draw(Renderer::Pictures::All).capture())) << "frame " << frame;
         }
         EXPECT_GT(drawn, 30);
         quit();
