@@ -3,7 +3,7 @@
 # twice, without a display or a sound card, and checks that the first start's save is kept for the second. Its fonts
 # must be links into Debian's font packages, not copies.
 set -eu
-root=$1
+root=${1%/}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 
@@ -13,7 +13,7 @@ for font in "$fonts"/*; do
     link=$(readlink "$font")
     case $link in
     /*) ;;
-    *) link=/$(realpath -m -s --relative-to="$root" "$(dirname "$font")/$link") ;;
+    *) link=/$(realpath -m -s --relative-to="${root:-/}" "$(dirname "$font")/$link") ;;
     esac
     case $link in
     /usr/share/fonts/*) test -s "$font" ;;
