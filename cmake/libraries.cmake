@@ -10,6 +10,8 @@ find_package(SQLite3 REQUIRED)
 find_package(CLI11 REQUIRED)
 # For what SDL does not hear of: the window's being destroyed, or the display's going away.
 find_package(X11 REQUIRED)
+# To hear ALSA's complaints, which it would print on the terminal.
+pkg_check_modules(Alsa REQUIRED IMPORTED_TARGET alsa)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(Epoxy REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)

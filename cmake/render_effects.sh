@@ -1,19 +1,22 @@
 #!/bin/sh
 # render_effects.sh RECIPES.sh SOUND_FONT OUTPUT_FOLDER
-# A recipe stacks layers and ends with `effect` or `loop`, which mixes them into a file. Every layer begins with AT,
-# its start in seconds, and DB, its peak against the loudest layer. Pitches are in hertz, or a sweep such as 200/800.
+# A recipe stacks layers and ends with `effect` or `loop`, which mixes them into an Ogg Vorbis file. Every layer begins
+# with AT, its start in seconds, and DB, its peak against the loudest layer. Pitches are in hertz, or a sweep such as
+# 200/800.
 set -eu
 export LC_ALL=C
 sound_font=$2
 output=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/made"
 layers=0
 
 # General MIDI programs.
 celesta=8 glockenspiel=9 vibraphone=11 marimba=12 xylophone=13 pizzicato=45 harp=46 timpani=47 strings=48
 muted_trumpet=59 brass=61 square_lead=80 steel_drum=114
 
+# -R also makes the Ogg stream's serial number the same in every build.
 sox() {
     command sox -R -V1 "$@"
 }
@@ -75,7 +78,7 @@ notes() {
 sample() {
     local at="$1" db="$2" name="$3"
     shift 3
-    layer "$at" "$db" "$output/$name.wav" "$@"
+    layer "$at" "$db" "$work/made/$name.wav" "$@"
 }
 
 # mix NAME PEAK [SOX_EFFECT...]
@@ -83,7 +86,8 @@ mix() {
     local name="$1" peak="$2" combine=
     shift 2
     [ $layers -eq 1 ] || combine=-m
-    sox $combine "$work"/layer_*.wav -b 16 "$output/$name.wav" "$@" norm "$peak"
+    sox $combine "$work"/layer_*.wav -b 16 "$work/made/$name.wav" "$@" norm "$peak"
+    sox "$work/made/$name.wav" -C 4 "$output/$name.ogg"
     rm "$work"/layer_*.wav
     layers=0
 }

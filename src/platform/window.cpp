@@ -9,6 +9,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace brinkfall {
@@ -23,6 +24,30 @@ constexpr int restMs = 200;
 void startVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("The game could not reach a display", SDL_GetError());
+}
+
+/// Without a runtime folder or a socket's full path, libwayland cannot find a compositor, and says so on the terminal.
+bool mayReachWayland() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const char* socket = std::getenv("WAYLAND_DISPLAY");
+    return std::getenv("WAYLAND_SOCKET") || (runtime && runtime[0] == '/') || (socket && socket[0] == '/');
+}
+
+/// Unless the player names a driver, tries SDL's in its order, but none that shows nothing, which would leave the game
+/// running unseen, and none that cannot work, whose complaint would come before the game's own.
+void startWindowedVideo() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        return startVideo();
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev" ||
+            (driver == "wayland" && !mayReachWayland()))
+            continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.data());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            return;
+    }
+    throw std::runtime_error("The game could not reach a display.");
 }
 
 glm::ivec2 portraitSize() {
@@ -68,10 +93,7 @@ Window::Window(const char* title) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    startVideo();
-    // With no display SDL falls back to a driver that shows nothing, and the game would run unseen.
-    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        throw std::runtime_error("The game could not reach a display.");
+    startWindowedVideo();
     open(title, portraitSize(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     watch_ = std::make_unique<DisplayWatch>(window_);
     setIcon(window_);

@@ -13,7 +13,8 @@ namespace {
 
 /// Short runs of what brinkfall-soak does at length. The bots and the trials throw when the game does not hold.
 struct Bots : Journey {
-    /// With purchases, whose granted-order marks only a redelivery would read.
+    /// With a purchase, and the granted mark of an order whose confirmation the store did not hear, as a kill may leave
+    /// it.
     void saveAPlayedGame() {
         saveVeteran(12);
         start();
@@ -21,8 +22,7 @@ struct Bots : Journey {
             click(button);
         quit();
         Bot(options).playSensibly(30);
-        const StoredValues played = SaveFile(options.dataDir).load().values;
-        ASSERT_TRUE(std::ranges::any_of(played, [](const auto& entry) { return entry.first.starts_with("order:"); }));
+        save({{"order:0123456789abcdef01234567", 1}});
     }
 };
 

@@ -3,6 +3,7 @@
 #include "game/claw/claw_layout.h"
 #include "game/claw/claw_view.h"
 #include "game/hud/canvas_controller.h"
+#include "game/kit/piece_pictures.h"
 #include "game/machine/machine_script.h"
 #include "game/machine/piece_pool.h"
 #include "game/menus/claw_entry.h"
@@ -101,6 +102,25 @@ TEST_F(Claw, AimedDropsAreCarriedToTheChuteAndBadOnesComeUpEmpty) {
     EXPECT_EQ(std::ranges::count(slots(), "capturado", &ClawSlot::name), 6);
     EXPECT_EQ(game().fichas, 1);
     EXPECT_TRUE(game().actionesGuardadasGarraGame.empty());
+}
+
+TEST_F(Claw, TheRevealShowsTheCharmCaughtAndHasTheWordsToItself) {
+    startWith(playedBefore, 9);
+    openAndSettle();
+    const Vec3& claw = game().view().garraGO.position;
+    const Vec3 heap = topOfHeap();
+    holdUntil(claw.z, heap.z);
+    holdUntil(claw.x, heap.x);
+    player().tap(target("clawButton"));
+    const auto caught = [] { return std::ranges::find(slots(), "capturado", &ClawSlot::name); };
+    waitUntil([&] { return caught() != slots().end(); });
+    wait(0.2);
+
+    EXPECT_FALSE(sees("Fingers crossed!"));
+    const ClawView& view = game().view();
+    const auto slot = caught();
+    const PrizeMessage& reveal = slot->lit ? view.mensajeCounterPrendido : view.mensajeCounterApagado;
+    EXPECT_EQ(reveal.icon.picture, charmPicture(slot->charmId, slot->color));
 }
 
 TEST_F(Claw, WhatACatchPaysOutlastsAKillInTheMiddleOfTheGame) {

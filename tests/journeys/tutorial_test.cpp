@@ -1,7 +1,9 @@
+#include "game/kit/layers.h"
 #include "game/levels/big_tip.h"
 #include "game/machine/machine_script.h"
 #include "game/state/services.h"
 #include "game/tutorial/tutorial.h"
+#include "game/tutorial/tutorial_clips.h"
 #include "support/quiz_player.h"
 
 #include <fmt/core.h>
@@ -78,6 +80,20 @@ TEST_F(Tutorial, ANewPlayerIsLedFromTheWinZoneToTheFirstTips) {
     waitUntil([] { return tutorial().indexTutorial > 3; });
     EXPECT_FALSE(canvas().questionPanel->active);
     EXPECT_EQ(eventsNamed("TutorialBegin"), 1);
+}
+
+TEST_F(Tutorial, ATapBesideTheMessageShowsWhereToTap) {
+    boot();
+    waitUntil([this] { return sees("Push Counters") && canClick("tutorialButton"); });
+    const int dropped = state().dropped;
+    const auto* button =
+        dynamic_cast<const Button*>(labelThatReads("Next", layer(Layer::Tutorial))->parent()->parent());
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->animation.isPlaying(tutorial_clips::nudge));
+    player().tap({0.5f, 0.3f});
+    EXPECT_TRUE(button->animation.isPlaying(tutorial_clips::nudge));
+    EXPECT_EQ(state().dropped, dropped);
+    EXPECT_TRUE(sees("Push Counters"));
 }
 
 TEST_F(Tutorial, EachPageLightsOnlyWhatItSpeaksOf) {

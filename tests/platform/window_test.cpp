@@ -2,6 +2,7 @@
 #include "platform/desktop/save_file.h"
 #include "support/temp_folder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -149,6 +150,36 @@ TEST_P(ClosedFromOutside, SavesAndEndsAsTheCloseButtonDoes) {
 // Destroying the window, as `xdotool windowclose` does; and cutting the game off from the display, as a window
 // manager's kill does.
 INSTANTIATE_TEST_SUITE_P(Each, ClosedFromOutside, testing::Values("windowclose", "windowkill"));
+
+struct Lack {
+    const char* name;
+    const char* environment; ///< Beside no display of any kind, nor a runtime folder.
+    const char* says;        ///< A pattern of all that the game writes to standard error.
+};
+
+void PrintTo(const Lack& lack, std::ostream* out) {
+    *out << lack.name;
+}
+
+class StartingWithout : public testing::TestWithParam<Lack> {};
+
+// In the game's own words, rather than in those of the libraries that looked for what is missing.
+TEST_P(StartingWithout, SaysOnceWhatIsMissing) {
+    const TempFolder folder;
+    const std::string said =
+        output(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER "
+                           "{} timeout -s TERM 3 {} --data-dir {} 2>&1 >/dev/null",
+                           GetParam().environment, GAME_PROGRAM, folder.path()));
+    EXPECT_THAT(said, testing::MatchesRegex(GetParam().says));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, StartingWithout,
+    testing::Values(Lack{"ADisplay", "", "error: The game could not reach a display\\.\n"},
+                    // A sound card that ALSA cannot find, wherever the test runs.
+                    Lack{"ASoundCard", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=/dev/null",
+                         "warning: Playing without sound: [^\n]*\n"}),
+    [](const testing::TestParamInfo<Lack>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brinkfall

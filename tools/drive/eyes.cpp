@@ -158,7 +158,109 @@ private:
     static constexpr float tolerance = 0.5f;
 };
 
+bool fillsParent(const Widget& widget) {
+    return widget.anchorMin == Vec2(0) && widget.anchorMax == Vec2(1) && widget.position == Vec2(0) &&
+           widget.size == Vec2(0);
+}
+
+/// A text or a button, and where it is.
+struct Mark {
+    const Widget* widget;
+    Rect box;
+    /// What may lie on it: all that it holds, or for a button that fills a picture, all that the picture holds.
+    const Widget* face;
+};
+
+/// The box of a label's letters within its own, from the top of the first line's capitals to the last line's baseline.
+Rect inked(const Label& label, const Rect& box, Fonts& fonts) {
+    const TextLayout layout = layOutText(fonts, label.text, label.style, box.size());
+    float width = 0;
+    for (const TextLine& line : layout.lines)
+        width = std::max(width, line.width);
+    const float lines = float(layout.lines.size() - 1) * label.style.lineHeight;
+    const Vec2 ink = layout.size * Vec2(width, fonts.capHeight(label.style.font) + lines);
+    const float slack = std::max(0.f, box.size().x - ink.x) / 2;
+    const float shift = label.align == Align::Left ? -slack : label.align == Align::Right ? slack : 0;
+    return Rect::around(box.centre() + Vec2(shift, 0), ink);
+}
+
+/// Whatever keeps the pointer from what lies behind it, such as a shade, a page or a lock on a card, covers what came
+/// before it within its box: the two are meant to lie on one another.
+struct Cover {
+    Rect box;
+    size_t after; ///< The marks before it.
+};
+
+/// The texts and buttons that show, as laid out from back to front, and what covers them.
+class MarkFinder {
+public:
+    MarkFinder(const Widget& panel, const Rect& parent, Fonts& fonts) : fonts_(fonts) { visit(panel, parent); }
+
+    std::vector<Mark> marks;
+    std::vector<Cover> covers;
+
+private:
+    void visit(const Widget& widget, const Rect& parent) {
+        if (!widget.active)
+            return;
+        const Rect box = laidOut(widget, parent);
+        if (widget.blocksPointer)
+            covers.push_back({box, marks.size()});
+        if (const Label* label = asReadable(widget))
+            marks.push_back({&widget, inked(*label, box, fonts_), &widget});
+        else if (const auto* button = dynamic_cast<const Button*>(&widget);
+                 button && button->interactable && opacityOf(widget) > 0)
+            marks.push_back({&widget, box, fillsParent(widget) ? widget.parent() : &widget});
+        for (const auto& child : widget.children())
+            visit(*child, box);
+    }
+
+    Fonts& fonts_;
+};
+
+bool holds(const Widget& outer, const Widget& inner) {
+    for (const Widget* widget = &inner; widget; widget = widget->parent())
+        if (widget == &outer)
+            return true;
+    return false;
+}
+
+/// How deep the two boxes cross, at their shallower side.
+float overlap(const Rect& one, const Rect& other) {
+    const Vec2 depth = glm::min(one.max, other.max) - glm::max(one.min, other.min);
+    return std::min(depth.x, depth.y);
+}
+
 } // namespace
+
+std::vector<std::string> overlappingWidgets(const Canvas& canvas, Fonts& fonts) {
+    // For letters that reach a little beyond the capitals and the baseline.
+    constexpr float tolerance = 2;
+    std::vector<std::string> found;
+    const Rect screen = Rect::around({0, 0}, canvas.size);
+    for (const auto& layer : canvas.children()) {
+        if (!layer->active)
+            continue;
+        for (const auto& panel : layer->children()) {
+            const MarkFinder finder(*panel, laidOut(*layer, screen), fonts);
+            const auto covered = [&finder](size_t back, size_t front) {
+                const Rect& box = finder.marks[back].box;
+                return std::ranges::any_of(finder.covers, [&](const Cover& cover) {
+                    return back < cover.after && cover.after <= front && overhang(box, cover.box) <= tolerance;
+                });
+            };
+            const std::vector<Mark>& marks = finder.marks;
+            for (size_t one = 0; one < marks.size(); ++one)
+                for (size_t other = one + 1; other < marks.size(); ++other)
+                    if (const float by = overlap(marks[one].box, marks[other].box);
+                        by > tolerance && !holds(*marks[one].face, *marks[other].widget) &&
+                        !holds(*marks[other].face, *marks[one].widget) && !covered(one, other))
+                        found.push_back(fmt::format("{} lies on {} by {:.0f}, in \"{}\"", nameOf(*marks[other].widget),
+                                                    nameOf(*marks[one].widget), by, wordsOf(*panel)));
+        }
+    }
+    return found;
+}
 
 std::vector<std::string> strayWidgets(const Canvas& canvas, std::span<const Picture> light) {
     return StrayFinder(canvas, light).strays;

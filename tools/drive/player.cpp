@@ -99,6 +99,12 @@ std::vector<std::string> Player::strayWidgets() const {
     return brinkfall::strayWidgets(game_->stage().canvas, light);
 }
 
+std::vector<std::string> Player::overlappingWidgets() {
+    if (!fonts_)
+        fonts_ = std::make_unique<Fonts>(findAssets() + "/fonts");
+    return brinkfall::overlappingWidgets(game_->stage().canvas, *fonts_);
+}
+
 PlayState Player::state() const {
     return playState(game_->stage());
 }

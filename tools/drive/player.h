@@ -77,6 +77,8 @@ public:
     std::vector<std::string> crampedTexts();
     /// What strays from the panels that frame it, or off the screen, described one a line.
     std::vector<std::string> strayWidgets() const;
+    /// The texts and buttons that lie on one another where neither holds the other, described one a line.
+    std::vector<std::string> overlappingWidgets();
     PlayState state() const;
     /// The view, the buttons and the texts in one line, for a failure's message.
     std::string describeScreen() const;

@@ -82,6 +82,8 @@ Json run(Player& player, const std::string& command, Arguments& arguments) {
         return {{"targets", toJson(player.targets())}};
     if (command == "texts")
         return {{"texts", player.texts()}};
+    if (command == "overlaps")
+        return {{"overlaps", player.overlappingWidgets()}};
     if (command == "state")
         return toJson(player.state());
 

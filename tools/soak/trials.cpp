@@ -27,6 +27,13 @@ constexpr double secondsOfPlay = 5;
 constexpr int framesAfterSpending = 30;
 constexpr int spendingPatienceMs = 120'000;
 constexpr auto garbage = "}{|;,&garbage";
+/// The journal of what the player is owed, with a record of each kind too large, negative, unknown, badly written and
+/// twice the same side game. However it is read, it must not make the player rich.
+constexpr std::string_view journalKey = "owedJournal";
+constexpr int spoiltAmount = 2'000'000'000;
+const std::string spoiltJournal = fmt::format(
+    "1,0,0,{0};2,0,0,{0};5,1,0,{0};5,4,0,{0};0,6,0,{0};3,0,99999,1;4,1,0,3;4,1,0,3;4,0,0,{0};2,0,0,-7;9,9,9,9;1,x",
+    spoiltAmount);
 /// The stored keys that are judged only when they are used, and those never read, as docs/configuration.md lists them.
 /// A few seconds of play need not use them.
 constexpr std::string_view judgedWhenUsed[] = {"IndexPreguntaActual",
@@ -98,11 +105,14 @@ void inBatches(const std::vector<std::string>& keys, size_t size,
 /// take it silently are listed, and so are other keys that are gone from the save afterwards.
 void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const std::vector<std::string>& keys,
                   size_t keysAtATime) {
-    const StoredValue badValues[] = {garbage, "", 1e300, -1, INT_MAX, "99999999999999999999,-7"};
+    const std::vector<StoredValue> badValues = {garbage, "", 1e300, -1, INT_MAX, "99999999999999999999,-7"};
     std::vector<std::string> silent;
     std::set<std::string> gone;
     inBatches(keys, keysAtATime, [&](std::span<const std::string> spoilt) {
-        for (const StoredValue& bad : badValues) {
+        std::vector<StoredValue> tried = badValues;
+        if (std::ranges::count(spoilt, journalKey) > 0)
+            tried.emplace_back(spoiltJournal);
+        for (const StoredValue& bad : tried) {
             StoredValues values = good;
             for (const std::string& key : spoilt)
                 values[key] = bad;
@@ -116,6 +126,11 @@ void spoilEachKey(const PlayerOptions& options, const StoredValues& good, const 
             auto bot = std::make_unique<Bot>(options);
             bot->playSensibly(secondsOfPlay);
             const int levelReached = bot->state().level;
+            const bool spoiltJournalRead = bad == StoredValue(spoiltJournal);
+            if (spoiltJournalRead &&
+                (bot->state().counters >= spoiltAmount / 2 || bot->state().tips >= spoiltAmount / 2))
+                throw std::runtime_error(fmt::format("The spoilt journal made the player rich: {} Counters, {} Tips",
+                                                     bot->state().counters, bot->state().tips));
             bot.reset();
             listenToLog(nullptr);
             if (bad == StoredValue(std::string(garbage)))
@@ -290,6 +305,9 @@ void survivesBadSavedValues(const PlayerOptions& options, size_t keysAtATime, in
     std::vector<std::string> keys;
     for (const auto& entry : good)
         keys.push_back(entry.first);
+    // A save that owes nothing spoils the journal too.
+    if (!good.contains(std::string(journalKey)))
+        keys.emplace_back(journalKey);
     inProcesses(options, keys, processes, [&](const PlayerOptions& part, const std::vector<std::string>& share) {
         spoilEachKey(part, good, share, keysAtATime);
     });

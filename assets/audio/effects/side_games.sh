@@ -40,7 +40,7 @@ for ending in "A8 B10 d8" "c8 A10 G8" "G8 A10 B8" "e8 c10 d8" "d8 e10 f8" "A8 d1
     effect wheel_landing_$row -9
     row=$((row + 1))
 done
-rm "$output/wheel_slowing.wav"
+rm "$output/wheel_slowing.ogg"
 
 burst 0 0 0.05 1500
 ping 0 -1 0.14 320/160

@@ -4,8 +4,12 @@
 #include "engine/core/log.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
+#include <array>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 
 namespace brinkfall {
 namespace {
@@ -27,9 +31,21 @@ void limit(void* limiter, Uint8* stream, int bytes) {
     static_cast<Limiter*>(limiter)->process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
+/// ALSA tells each step of a failed search for a sound card, eight lines without one, where the warning below says it
+/// once. SDL loads the same library, so this hears it too.
+void logAlsa(const char* file, int line, const char* function, int /*error*/, const char* format, ...) {
+    std::array<char, 512> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    logDebug("ALSA {}:{} ({}) {}", file, line, function, text.data());
+}
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open(const std::string& assetsFolder) {
+    snd_lib_error_set_handler(logAlsa);
     const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     // Floats have the headroom that the limiter needs, and at the files' own rate nothing is resampled on loading.
     if (initialised && Mix_OpenAudioDevice(sampleRate, AUDIO_F32SYS, stereo, bufferFrames, nullptr, 0) == 0)

@@ -9,7 +9,7 @@ namespace brinkfall {
 
 std::string audioFile(const std::string& assetsFolder, AudioClip clip) {
     const char* folder = clip.kind == AudioClip::Kind::Music ? "/audio/music/" : "/audio/effects/";
-    return assetsFolder + folder + std::string(clip.name) + ".wav";
+    return assetsFolder + folder + std::string(clip.name) + ".ogg";
 }
 
 Mixer::Mixer(const std::string& assetsFolder, Output output)

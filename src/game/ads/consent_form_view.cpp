@@ -19,7 +19,7 @@ ConsentFormView::ConsentFormView()
                        "video rewards. You can change your mind in Settings.",
                        type::body.sized(38));
     addAnswer(-270, "consentAccept", "Allow ads", Hue::Green, true);
-    addAnswer(-100, "consentDecline", "No, thanks", Hue::Purple, false);
+    addAnswer(-100, "consentDecline", "No thanks", Hue::Purple, false);
 }
 
 ConsentFormView::~ConsentFormView() {

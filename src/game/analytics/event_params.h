@@ -2,9 +2,14 @@
 
 #include "platform/analytics.h"
 
-/// The parameters that many events share, for those who build their own list:
+/// The parameters that many events share, from which `events.cpp` builds each event's list. A feature never sends a
+/// list of its own: it names the event, and the catalogue adds the parameters, as in
 ///
-///     Estatica.CreaFirebaseEvento({params::description("Buy removeAds"), params::score()}, "buy_removeAds");
+///     _Firebaseevento.Evento(events::screenView, "Boost");
+///     _Firebaseevento.EventoBuyRemoveAds();
+///
+/// A new event gets its name in `event_names.h` and its list in `events.cpp`; a key that the catalogue does not know
+/// fails the tests.
 namespace brinkfall::params {
 
 // Read from the game at the moment of the call.

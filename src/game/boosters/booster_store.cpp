@@ -73,7 +73,7 @@ void CanvasBoosterStore::PaintBoostStore(std::optional<BoosterKind> highlight) {
     _Firebaseevento.Evento(events::screenView, "Boost");
     BoosterShelf& shelf = view_->shelf;
     shelf.paintPlain();
-    shelf[BoosterKind::UnlockAll].root.active = !_Booster.GetInventarioBooster(allBoosters.back()).isAvailable();
+    view_->showUnlockAll(!_Booster.GetInventarioBooster(allBoosters.back()).isAvailable());
     for (const BoostStore& row : _Boosterstore.boostStoreList) {
         view_->showPrice(row.index, Estatica.GetBoostByID(row.index).cost);
         TarvoMono::SetButtonEvent(shelf[row.index].action.button, [this, kind = row.index] {

@@ -21,11 +21,12 @@ Label& addCaption(const TextButton& action) {
     return action.button.add<Label>(Place::left(64, -8, 98, 56), "", type::button.sized(38));
 }
 
-/// What lies under the unlock-all card, for when that is gone.
-void addAllUnlockedNote(Widget& content) {
+/// What takes the unlock-all card's place, once that is gone.
+Widget& addAllUnlockedNote(Widget& content) {
     Image& note = addCell(content, BoosterShelf::placeOf(BoosterKind::UnlockAll), CellLook::Empty);
     note.add<Image>(Place::centre(0, -44, 150, 150), art::icons::check);
     note.add<Label>(Place::centre(0, 80, 440, 60), "All Boosters unlocked", type::label.sized(40));
+    return note;
 }
 
 void fadeTo(Widget& widget, float alpha) {
@@ -39,7 +40,7 @@ void fadeTo(Widget& widget, float alpha) {
 BoosterStoreView::BoosterStoreView()
     : shelf("Booster Store", "flechaAtrasPanelBoost", buyButtonNames()), flechaAtrasPanelBoost(shelf.page.back) {
     addAwning(shelf.page.backdrop, Place::topStrip(Page::headerHeight + 46, 124));
-    addAllUnlockedNote(shelf.page.content);
+    allUnlocked_ = &addAllUnlockedNote(shelf.page.content);
     addPill(shelf.page.content, Place::bottom(0, -88, 860, 84), "Pay in Tips and it starts at once", art::icons::tip);
     for (int i = 0; i <= boosterKindCount; ++i)
         captions_[i] = &addCaption(shelf[BoosterKind(i)].action);
@@ -53,6 +54,11 @@ void BoosterStoreView::showPrice(BoosterKind kind, int tips) {
 void BoosterStoreView::showFree(BoosterKind kind) {
     showPrice(kind, 0);
     captions_[indexOf(kind)]->text = "FREE";
+}
+
+void BoosterStoreView::showUnlockAll(bool shown) {
+    shelf[BoosterKind::UnlockAll].root.active = shown;
+    allUnlocked_->active = !shown;
 }
 
 void BoosterStoreView::darkenAround(BoosterKind kind) {

@@ -16,6 +16,31 @@ namespace {
 
 constexpr float longestBooster = 1e6f;
 
+int amountOwed(int id) {
+    const Owed* record = _Owed.find(id);
+    return record ? record->amount : 0;
+}
+
+/// Spreads what is left of a booster over its runs' records: those stacked on the standing one keep theirs whole, the
+/// standing one holds the rest, and the next stands once it is used up.
+void keepRuns(std::vector<int>& runs, int left) {
+    int stacked = 0;
+    for (size_t i = 1; i < runs.size(); ++i)
+        stacked += amountOwed(runs[i]);
+    while (runs.size() > 1 && left <= stacked) {
+        _Owed.pay(runs.front());
+        runs.erase(runs.begin());
+        stacked -= amountOwed(runs.front());
+    }
+    if (!runs.empty())
+        _Owed.setAmount(runs.front(), left - stacked);
+}
+
+void payRuns(std::vector<int>& runs) {
+    for (const int id : std::exchange(runs, {}))
+        _Owed.pay(id);
+}
+
 /// A run that the last run left is counted already.
 void countUnlessResumed(const Owed& run) {
     if (std::ranges::count(_Owed.lastRun(), run.id) == 0)
@@ -44,11 +69,11 @@ struct GutterGuard {
         countUnlessResumed(run);
         if (!std::exchange(isRunning, true)) {
             secondsLeft = 0;
-            owedId = run.id;
+            runs = {run.id};
             toggle();
         } else {
             // Its time goes to the run that stands.
-            _Owed.pay(run.id);
+            runs.push_back(run.id);
         }
         addSaturating(secondsLeft, int(std::clamp(float(run.amount) / 1000, 0.f, longestBooster)));
         keepOwed();
@@ -71,16 +96,16 @@ struct GutterGuard {
         jobs().kill(tag);
         lower();
         isRunning = false;
-        _Owed.pay(std::exchange(owedId, 0));
+        payRuns(runs);
     }
 
-    void keepOwed() const { _Owed.setAmount(owedId, secondsLeft * 1000); }
+    void keepOwed() const { keepRuns(runs, secondsLeft * 1000); }
 
     Pusher& mover;
     bool& isUp;
     bool& isRunning;
     int& secondsLeft;
-    int& owedId;
+    std::vector<int>& runs;
     std::string_view tag;
     Toast toast;
     std::string_view logName;
@@ -138,23 +163,23 @@ void MachineTableBoosters::startLasting(const Owed& record) {
     Pusher& plate = machine().pusher;
     if (std::exchange(b_DozerActivado, true)) {
         addSaturating(plate.extraDozer, record.amount);
-        _Owed.pay(record.id);
+        owedDozer.push_back(record.id);
     } else {
-        owedDozer = record.id;
+        owedDozer = {record.id};
         plate.extraDozer = record.amount - _Dozer._PUSHER_DOZER_MAX_TIMES;
         Dozer();
     }
     keepDozerOwed();
 }
 
-void MachineTableBoosters::keepDozerOwed() const {
+void MachineTableBoosters::keepDozerOwed() {
     // A stroke that a charm adds may run past the count.
-    _Owed.setAmount(owedDozer, std::max(machine().pusher.strokesLeft(), 1));
+    keepRuns(owedDozer, std::max(machine().pusher.strokesLeft(), 1));
 }
 
 void MachineTableBoosters::endDozer() {
     b_DozerActivado = false;
-    _Owed.pay(std::exchange(owedDozer, 0));
+    payRuns(owedDozer);
 }
 
 namespace {

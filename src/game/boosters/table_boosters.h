@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/state/owed.h"
 
 #include <string_view>
@@ -26,7 +28,7 @@ struct MachineTableBoosters {
     /// the record over.
     void startLasting(const Owed& record);
     /// Keeps the bulldozer's record to the strokes left, as the plate makes them.
-    void keepDozerOwed() const;
+    void keepDozerOwed();
     /// After its last stroke.
     void endDozer();
     /// Queues a cascade.
@@ -55,10 +57,11 @@ struct MachineTableBoosters {
     bool b_DozerActivado = false;
     int tiempoMurosLeft = 0; ///< Seconds.
     int tiempoBouncerLeft = 0;
-    // The journal's records of the runs.
-    int owedMuros = 0;
-    int owedBouncer = 0;
-    int owedDozer = 0;
+    /// The journal's records of the runs, the standing one first. A run that starts while one stands keeps a record of
+    /// its own, so that none holds more than one run.
+    std::vector<int> owedMuros;
+    std::vector<int> owedBouncer;
+    std::vector<int> owedDozer;
 };
 
 } // namespace brinkfall

@@ -71,7 +71,7 @@ void BoosterUnlocks::ComprarDesbloqueoBooster() {
     b_ComproDesbloqueoBoosters = true;
 
     BoosterStoreView& store = canvas().boostStoreView();
-    store.shelf[BoosterKind::UnlockAll].root.active = false;
+    store.showUnlockAll(false);
     store.flechaAtrasPanelBoost.interactable = true;
     store.shelf.setInteractable(false);
 

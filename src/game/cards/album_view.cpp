@@ -24,12 +24,14 @@ Place cellPlace(int id) {
     return Place::pinned(anchor, 0, 0, CardFace::cardSize.x, CardFace::cardSize.y);
 }
 
-void addEmptySlot(Widget& parent, const Carta& card) {
+Widget& addEmptySlot(Widget& cell, const Carta& card) {
     const Color tint = card.isRare() ? palette::gold : palette::lilac;
+    Widget& parent = cell.add();
     parent.add<Image>(Place::fill(6), card.isRare() ? art::album::slot_gold : art::album::slot_purple);
     parent.add<Label>(Place::top(0, 204, 200, 180), std::to_string(card.id + 1), type::display.colored(tint)).alpha =
         0.6f;
     parent.add<Label>(CardFace::namePlace(), std::string(card.nombre), type::label.sized(42).colored(tint));
+    return parent;
 }
 
 } // namespace
@@ -86,7 +88,7 @@ void CategoryTile::EnableBlock(bool locked) {
 
 CardCell::CardCell(Place place, const Carta& card) : Widget(place) {
     scale = cellScale;
-    addEmptySlot(*this, card);
+    slot_ = &addEmptySlot(*this, card);
     CardFace& face = add<CardFace>();
     face.show(card);
     sticker_ = &face;
@@ -103,13 +105,17 @@ CardCell::CardCell(Place place, const Carta& card) : Widget(place) {
 
 void CardCell::showCopies(int copies) {
     sticker_->active = copies != 0;
+    slot_->active = !sticker_->active;
     copiesBadge_->active = copies >= 2;
     copies_->text = std::to_string(copies);
 }
 
 void CardCell::growSticker(Action end) {
     bringToFront();
-    jobs().after(stickerDelay, [this] { sticker_->active = true; });
+    jobs().after(stickerDelay, [this] {
+        sticker_->active = true;
+        slot_->active = false;
+    });
     TarvoMono::PlayAnimation(*this, growClip, std::move(end));
 }
 

@@ -45,6 +45,7 @@ public:
     void growSticker(Action end);
 
 private:
+    Widget* slot_ = nullptr; ///< The empty slot, which the sticker takes the place of.
     Widget* sticker_ = nullptr;
     Widget* copiesBadge_ = nullptr;
     Label* copies_ = nullptr;

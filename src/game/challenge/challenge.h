@@ -76,6 +76,8 @@ struct DailyChallenge : ChallengeCounters {
     int GetPrecioDesbloqueoDiaChallenge() const;
     /// Works out what these tasks pay today, and writes each amount into its row of the week in use.
     DayPrizes settlePrizes(const TaskRows& rows);
+    /// The most Counters that a day could pay, in the first week or later.
+    static int largestCountersPrize();
 
     // After the first week: what a task needs, what its fast track costs, and what it pays.
     int GetFactorChallengeNeedToCompleteTask(TaskKind kind) const;

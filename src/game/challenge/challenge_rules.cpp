@@ -106,6 +106,14 @@ int DailyChallenge::GetFactorChallengeDayFastTask(TaskKind kind) const {
     }
 }
 
+int DailyChallenge::largestCountersPrize() {
+    int largest = laterCountersPrize;
+    for (const TaskGUI& task : builtInTasks())
+        if (task.rewardType == TaskPrize::Counters)
+            largest = std::max(largest, task.cantidadReward);
+    return largest;
+}
+
 int DailyChallenge::GetFactorChallengeDayPrize(TaskPrize kind) const {
     switch (kind) {
     case TaskPrize::RandomCharm: return std::min(actualChallengeDay - 2, mostPiecesInAPrize);

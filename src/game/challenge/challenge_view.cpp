@@ -15,10 +15,13 @@ constexpr float tickInterval = 0.75f;
 constexpr float dayTickAt = 2.8f;
 constexpr float cheerAt = 3.6f;
 
-/// `y` is on the shortest page; a taller one spreads its parts out.
+/// `y` is on the shortest page; a taller one spreads its parts out, but by less than its height, which would part the
+/// rows too far.
 Place onPage(float y, float width, float height) {
     constexpr float shortestPage = 1764;
-    return Place::pinned({0.5f, y / shortestPage}, 0, 0, width, height);
+    constexpr float share = 0.45f;
+    return Place::pinned({0.5f, 0.5f + share * (y / shortestPage - 0.5f)}, 0, (1 - share) * (y - shortestPage / 2),
+                         width, height);
 }
 
 Picture taskPicture(TaskKind kind) {

@@ -55,7 +55,7 @@ void breakLock(CharmRow& row) {
     row.animation.play(charm_clips::rowUnlock);
     _Sound.PlayOneShot(Sound::CharmUnlock);
     jobs().timeline({
-        {3.95f, [&row] { row.namePlate->active = true; }},
+        {3.95f, [&row] { row.showName(true); }},
         {4.15f, [&row] { row.showLock(false); }},
         {4.75f, [&row] { row.playOnCells(charm_clips::cellUnlock); }},
     });

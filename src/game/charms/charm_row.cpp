@@ -71,7 +71,13 @@ void CharmRow::showBadge(int rank) {
 
 void CharmRow::showLock(bool locked) {
     lock_->active = locked;
-    rank_->active = namePlate->active = powerTag_->active = !locked;
+    rank_->active = powerTag_->active = !locked;
+    showName(!locked);
+}
+
+void CharmRow::showName(bool shown) {
+    namePlate->active = shown;
+    riddle_->active = !shown;
 }
 
 void CharmRow::playOnCells(std::string_view clip) {
@@ -97,11 +103,10 @@ void CharmRow::buildLock(Widget& column, int level) {
 }
 
 void CharmRow::buildName(const Charm& family) {
-    // Shows while the name plate is away.
     Place riddle = namePlace();
     riddle.size -= Vec2(24, 16);
     riddle.position.y -= 3;
-    addPill(*this, riddle, "? ? ?");
+    riddle_ = &addPill(*this, riddle, "? ? ?").root;
 
     namePlate = &add<Image>(namePlace(), skin::plate(nameHeight));
     name_ = &namePlate->add<Label>(Place::fill(24, 0, 24, 8), std::string(charmSetName(family.id)), type::onPlate);

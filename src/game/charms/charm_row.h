@@ -24,12 +24,14 @@ public:
     void showBadge(int rank);
     /// A locked row hides its name and its rank. The cells have locks of their own.
     void showLock(bool locked);
+    /// The name's plate, or the riddle that stands in for it.
+    void showName(bool shown);
     void playOnCells(std::string_view clip);
 
     const int familyId;
     std::array<CharmCell*, charmColorCount> cells{};
-    Image* namePlate = nullptr;
-    Widget* cover = nullptr; ///< Dims the row while another is presented.
+    Image* namePlate = nullptr; ///< Grows in where the riddle was as the lock breaks.
+    Widget* cover = nullptr;    ///< Dims the row while another is presented.
 
 private:
     void buildRank(Widget& column);
@@ -40,6 +42,7 @@ private:
 
     Image* frame_ = nullptr;
     Label* name_ = nullptr;
+    Widget* riddle_ = nullptr;
     Widget* powerTag_ = nullptr;
     Widget* rank_ = nullptr;
     Widget* rays_ = nullptr;

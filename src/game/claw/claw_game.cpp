@@ -104,16 +104,18 @@ void GarraSystem::pay(const ClawSlot& slot) {
     _Firebaseevento.EventoEarn(currency_names::counter, amount,
                                fmt::format("Player wins {} counters in Varuv Avi", amount));
 
+    // The reveal has the console's words to itself, and shows the charm caught, lit or not.
+    view_->prompt.root.active = false;
     view_->mensajeCounterPrendido.root.active = slot.lit;
     view_->mensajeCounterApagado.root.active = !slot.lit;
     const PrizeMessage& message = slot.lit ? view_->mensajeCounterPrendido : view_->mensajeCounterApagado;
+    message.icon.picture = charmPicture(slot.charmId, slot.color);
     message.amount.text = "+" + withThousands(amount);
     message.caption.text = nounFor(amount, "Counter", "Counters");
     message.root.animation.play();
     if (!slot.lit)
         return;
 
-    message.icon.picture = charmPicture(slot.charmId, slot.color);
     actionesGuardadasGarraGame.push_back(_Owed.owePieces(OwedPiece::Charm, charmCode(slot.charmId, slot.color)));
 }
 

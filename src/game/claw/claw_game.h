@@ -58,7 +58,7 @@ public:
     ClawView& view() { return *view_; }
 
     ClawPhase faseGarre = ClawPhase::none;
-    int fichas = 0;                 ///< Tries left, the one under way not among them.
+    int fichas = 0;                 ///< Tries left (a ficha is a token), the one under way not among them.
     int cantidadAgitado = 0;        ///< Shuffles used.
     ClawSlot* atascadoGO = nullptr; ///< The piece that the claw holds.
     /// The charms won, which drop into the machine after the close.

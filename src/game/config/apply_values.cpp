@@ -34,7 +34,7 @@ std::optional<BoxedValue> parseAs(TipoVariable type, std::string_view key, const
 template <class Integer>
 void setKey(std::string_view key, const VariableFirebase& variable, const std::string& text) {
     if (const auto value = parseAs<Integer>(variable.tipo, key, text))
-        variable.Set(*value);
+        variable.Set(*value, text);
 }
 
 template <class Integer>

@@ -32,26 +32,28 @@ void write(const RemoteKey::Target& target, const BoxedValue& value) {
 }
 
 template <class Number>
-BoxedValue limited(const RemoteKey& key, Number number) {
+BoxedValue limited(const RemoteKey& key, Number number, std::string_view written) {
     const BoxedValue safe = std::isnan(number)
                                 ? read(key.target)
                                 : static_cast<Number>(std::clamp<double>(number, key.limits.min, key.limits.max));
+    // A float holds only some seven digits of what was written.
     if (safe != BoxedValue(number))
-        logWarning("Remote \"{}\" cannot be {}; using {}", key.name, number, toText(safe));
+        logWarning("Remote \"{}\" cannot be {}; using {}", key.name,
+                   written.empty() ? toText(number) : std::string(written.substr(0, 80)), toText(safe));
     return safe;
 }
 
-BoxedValue limited(const RemoteKey& key, const std::string& text) {
+BoxedValue limited(const RemoteKey& key, const std::string& text, std::string_view) {
     if (static_cast<double>(text.size()) <= key.limits.max)
         return text;
     logWarning("Remote \"{}\" is longer than {} letters; skipped", key.name, key.limits.max);
     return read(key.target);
 }
 
-void set(const RemoteKey& key, const BoxedValue& value) {
+void set(const RemoteKey& key, const BoxedValue& value, std::string_view written) {
     if (value.index() != read(key.target).index())
         throw std::invalid_argument(fmt::format("\"{}\" takes a value of another type", key.name));
-    const BoxedValue safe = std::visit([&](const auto& held) { return limited(key, held); }, value);
+    const BoxedValue safe = std::visit([&](const auto& held) { return limited(key, held, written); }, value);
     write(key.target, safe);
     write(key.copy, safe);
 }
@@ -65,7 +67,7 @@ std::string toText(const BoxedValue& value) {
 FirebaseController::FirebaseController() : keys_(remoteKeys()) {
     for (const RemoteKey& key : keys_) {
         const BoxedValue current = read(key.target);
-        const auto setter = [&key](const BoxedValue& value) { set(key, value); };
+        const auto setter = [&key](const BoxedValue& value, std::string_view written) { set(key, value, written); };
         variablesFirebase.push_back({key.name, {static_cast<TipoVariable>(current.index()), current, setter}});
     }
 }

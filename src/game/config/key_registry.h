@@ -25,8 +25,11 @@ struct VariableFirebase {
     TipoVariable tipo;
     /// The default: what the target held when the registry was built.
     BoxedValue Get;
-    /// Stores the value, within the key's limits. Throws `std::invalid_argument` for a value of another type.
-    std::function<void(const BoxedValue&)> Set;
+    /// Stores the value, within the key's limits. A value beyond them is warned of as `written`, the text that it was
+    /// read from, when there is one. Throws `std::invalid_argument` for a value of another type.
+    void Set(const BoxedValue& value, std::string_view written = {}) const { setter(value, written); }
+
+    std::function<void(const BoxedValue&, std::string_view written)> setter;
 };
 
 /// The registry of everything that remote configuration may change.

@@ -3,8 +3,10 @@
 #include "art/icons.h"
 #include "art/kit.h"
 #include "game/kit/clips.h"
+#include "game/kit/neon_frame.h"
 
 #include <cmath>
+#include <limits>
 
 namespace brinkfall {
 namespace {
@@ -162,6 +164,48 @@ Widget& addTutorialArrow(Widget& parent, Place target, float degrees) {
                Clip(period)
                    .track(arrow.offset.y, {{0, -50}, {period / 2, 0, Ease::InQuad}, {period, -50, Ease::OutQuad}})
                    .looping());
+    return root;
+}
+
+Widget& addTutorialRing(Widget& parent, Place target, ArrowAim aim) {
+    constexpr float period = 0.9f;
+    constexpr float margin = 14;
+    constexpr float gap = 6;
+    Widget& root = parent.add(target);
+    root.active = false;
+    const Vec2 size = root.extent();
+    const bool round = std::max(size.x, size.y) < 1.3f * std::min(size.x, size.y);
+    Widget& ring = round ? root.add<Image>(Place::fill(-margin), art::kit::ring, palette::teal)
+                         : addNeonFrame(root, Place::fill(-margin), palette::teal);
+    playOnShow(ring, pulse(ring, 1.03f));
+
+    Widget& holder = root.add(Place::centre(0, 0, 0, 0));
+    holder.rotation = aim.degrees;
+    Image& arrow = holder.add<Image>(Place::centre(0, -aim.length / 2, aim.length, aim.length), art::icons::arrow);
+    const float bounce = 0.3f * aim.length;
+    playOnShow(arrow, Clip(period)
+                          .track(arrow.offset.y,
+                                 {{0, -bounce}, {period / 2, 0, Ease::InQuad}, {period, -bounce, Ease::OutQuad}})
+                          .looping());
+    // The tip stays where a line from the aimed point, in the arrow's direction, leaves the ring, whatever the
+    // window makes of the target's size.
+    holder.onFrame = [&root, &holder, aim, round](float) {
+        const Vec2 half = root.extent() / 2.f + margin;
+        const float turn = glm::radians(aim.degrees);
+        const Vec2 away{std::sin(turn), -std::cos(turn)};
+        float reach = 0;
+        if (round) {
+            const float radius = std::max(half.x, half.y);
+            const float along = glm::dot(aim.at, away);
+            reach = -along + std::sqrt(along * along - glm::dot(aim.at, aim.at) + radius * radius);
+        } else {
+            reach = std::numeric_limits<float>::max();
+            for (int axis = 0; axis < 2; ++axis)
+                if (std::abs(away[axis]) > 1e-4f)
+                    reach = std::min(reach, ((away[axis] > 0 ? half[axis] : -half[axis]) - aim.at[axis]) / away[axis]);
+        }
+        holder.position = aim.at + away * (reach + gap);
+    };
     return root;
 }
 

@@ -31,6 +31,15 @@ Confetti& addConfettiOnShow(Widget& parent, Place place, ParticleStyle style);
 /// A bouncing arrow whose tip is at the centre of `target`. It points down, or as turned clockwise by `degrees`.
 /// It starts switched off.
 Widget& addTutorialArrow(Widget& parent, Place target, float degrees = 0);
+/// How a ring's arrow points at what the ring holds.
+struct ArrowAim {
+    float degrees = 0;  ///< Where the arrow stands, turned clockwise from above.
+    Vec2 at{0};         ///< The point of the target that it points at, from the target's middle.
+    float length = 160; ///< Of the arrow, which is as wide.
+};
+/// A ring around `target`, and a bouncing arrow outside it that points at it. A target about as wide as high gets a
+/// round ring, any other a rounded frame. It starts switched off.
+Widget& addTutorialRing(Widget& parent, Place target, ArrowAim aim = {});
 /// A hand whose finger taps the centre of `target`, or swipes from there by `swipe`. It starts switched off.
 Widget& addTutorialHand(Widget& parent, Place target, Vec2 swipe = Vec2(0));
 

@@ -1,6 +1,7 @@
 #include "game/kit/parts.h"
 
 #include "art/kit.h"
+#include "engine/ui/canvas.h"
 #include "game/kit/amount.h"
 #include "game/kit/clips.h"
 
@@ -87,13 +88,23 @@ Widget& addCover(Widget& parent, Place place) {
     return cover;
 }
 
-Image& addPierBackdrop(Widget& parent) {
-    Image& pier = parent.add<Image>(Place::fill(), art::kit::pier);
-    pier.onFrame = [&pier](float) {
+Place spreadY(float x, float y, float w, float h, float share) {
+    return Place::pinned({0.5f, 0.5f + share * y / Canvas::designSize.y}, x, (1 - share) * y, w, h);
+}
+
+Image& addBackdrop(Widget& parent, Picture picture) {
+    Image& backdrop = parent.add<Image>(Place::fill(), picture);
+    backdrop.onFrame = [&backdrop](float) {
         constexpr float drawnAspect = 0.75f;
-        const Vec2 room = pier.extent();
-        pier.uv = Rect::around(Vec2(0.5f), {std::min(room.x / room.y / drawnAspect, 1.f), 1});
+        const Vec2 room = backdrop.extent();
+        backdrop.uv = Rect::around(Vec2(0.5f), {std::min(room.x / room.y / drawnAspect, 1.f), 1});
     };
+    return backdrop;
+}
+
+Image& addPierBackdrop(Widget& parent, Place moon) {
+    Image& pier = addBackdrop(parent, art::kit::pier);
+    pier.add<Image>(moon, art::kit::moon);
     return pier;
 }
 

@@ -47,8 +47,17 @@ ProgressBar addProgressBar(Widget& parent, Place place, Hue hue = Hue::Teal);
 Image& addShade(Widget& parent, float darkness = 0.72f);
 /// Unseen; swallows the taps on what it lies over. It starts switched off.
 Widget& addCover(Widget& parent, Place place = Place::fill());
-/// The pier at night, cropped to cover its parent without stretching.
-Image& addPierBackdrop(Widget& parent);
+/// A place `y` below the middle of a parent as high as the screen, laid out for the 1920 high design. A taller window
+/// moves it out from the middle by `share` of what it gives: 0 keeps it where it is, 1 spreads it with the height.
+Place spreadY(float x, float y, float w, float h, float share = 1);
+/// A picture drawn at 3:4, cropped to cover its parent without stretching.
+Image& addBackdrop(Widget& parent, Picture picture);
+/// Where the moon hangs over the pier, unless a screen's title would hide it.
+inline const Place skyMoon = Place::pinned({0.5f, 0.133f}, 300, 0, 240, 240);
+/// Below the tail of a title ribbon at the screen's top.
+inline const Place moonUnderTitle = Place::topRight(-150, 520, 240, 240);
+/// The pier at night, as a backdrop, with its moon.
+Image& addPierBackdrop(Widget& parent, Place moon = skyMoon);
 /// A striped awning for a strip 124 tall.
 Image& addAwning(Widget& parent, Place place);
 

@@ -20,7 +20,6 @@ constexpr float pillarFront = boardZ + 0.3f;
 constexpr float railBackY = sideWall.max.y + 0.16f;
 constexpr float railFrontY = bedTop + 0.12f;
 
-constexpr Vec2 marqueeSize{4.1f, 0.854f};
 constexpr Vec3 marqueeFoot{middleX, boardTop + 0.02f, boardZ + 0.62f};
 constexpr float marqueeLean = -16;
 
@@ -56,8 +55,9 @@ void addBoard(Node& root, Mesh& brass, Mesh& lacquer) {
     const Mesh cap = lathe({{0.03f, 0}, {0.052f, 0.008f}, {0.05f, 0.02f}, {0, 0.024f}}, 12)
                          .turn({90, 0, 0})
                          .move({0, 0, pinShaftLength - 0.01f});
+    // A strip pin's shaft is dark bronze, which the camera sees above its head: a bright one would read as a cap.
     for (const Vec3 pin : stripPins)
-        brass.add(onBothSides(Mesh(shaft).move({pin.x, pin.y, boardZ})));
+        brass.add(onBothSides(Mesh(shaft).tint(rgb(0x4A3048)).move({pin.x, pin.y, boardZ})));
     for (const Vec3 stud : studs)
         brass.add(Mesh(shaft).add(cap).move({stud.x, stud.y, boardZ}));
 

@@ -11,7 +11,9 @@ inline constexpr float marqueePlayY = 6.15f;
 
 /// The board, the bed, the pits and the lacquered shell around them.
 void addCabinetBody(Node& root, const Lamps& lamps);
-/// The lit sign over the board. The node is built at its play height.
+/// The face of the marquee, which carries the game's name.
+inline constexpr Vec2 marqueeSize{4.1f, 0.854f};
+/// The lit sign over the board. The node is built at its play height; its grandchild is the face, upright.
 Node& addMarquee(Node& root, const Lamps& lamps);
 /// The sloping sign at the machine's front. The node's x and y run along its face.
 Node& addFascia(Node& root, const Lamps& lamps);

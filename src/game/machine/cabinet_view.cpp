@@ -26,7 +26,9 @@ constexpr float joltSeconds = 0.55f;
 
 constexpr std::array charmTints{palette::blue, palette::green, palette::pink, palette::purple};
 /// A dark pin's head is still bright enough to read as a pin on the lit panel.
-constexpr Color unlitPin = rgb(0xC4BCEA);
+/// Bright silver: a pin's head is its bright part, lit or not, over a dark shaft.
+constexpr Color unlitPin = rgb(0xE8EEFA);
+constexpr float unlitPinGlow = 0.3f;
 constexpr std::array stripPictures{art::machine::strip_blue, art::machine::strip_green, art::machine::strip_pink,
                                    art::machine::strip_purple};
 
@@ -197,7 +199,7 @@ void PinLight::show(int phase, CharmColor color, float glide) {
         else
             *value = shown;
     }
-    bulb.material.glow = phase == 0 ? 0 : 1;
+    bulb.material.glow = phase == 0 ? unlitPinGlow : 1;
     halo.active = phase > 0;
     halo.scale = Vec3(haloSize.at(phase));
 }

@@ -71,8 +71,9 @@ Mesh charm(bool wrapped) {
     const table::DiscSize size = table::charmSize;
     Mesh mesh = coinFront(size, 22).mapInto(medallion);
     mesh.add(wrapped ? wrapping(size.radius, size.thickness / 2) : Mesh(mesh).turn({0, 180, 0}));
-    // Its rim is brass all round, rounded toward both faces so that it catches the light of a charm that lies flat.
-    Mesh rim = coinEdge(size, 22).mapInto(charmRim);
+    // Its rim is rounded toward both faces so that it catches the light of a charm that lies flat. It is brass all
+    // round, but a present's is wrapped in the foil, so that a stack of them seen from the side shows their colours.
+    Mesh rim = coinEdge(size, 22).mapInto(wrapped ? charmGround : charmRim);
     for (Vertex& vertex : rim.vertices)
         vertex.normal = glm::normalize(vertex.normal + Vec3(0, 0, vertex.position.z > 0 ? 0.7f : -0.7f));
     mesh.add(rim);

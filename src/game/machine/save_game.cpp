@@ -9,6 +9,7 @@
 #include "game/hud/canvas_controller.h"
 #include "game/machine/cabinet_view.h"
 #include "game/machine/machine_script.h"
+#include "game/machine/owed_bounds.h"
 #include "game/menus/badges.h"
 #include "game/piggy_banks/hammers.h"
 #include "game/state/owed.h"
@@ -149,7 +150,7 @@ void loadSave() {
     _Cartas.Load();
     loadCharms();
     loadTable();
-    _Owed.load();
+    _Owed.load(owedBounds());
     loadChallenge();
     loadTrophies();
     Estatica.b_YaCargoPlayerPrefs = true;

@@ -18,16 +18,17 @@ MenuButton addBarButton(Widget& bar, int column, std::string name, Picture icon,
     button.add<Label>(Place::bottom(0, 28, buttonPitch, 44), std::move(caption), type::label);
     Widget& cover = addCover(bar, place);
     cover.add<Image>(Place::fill(-2), art::kit::disc, withAlpha(palette::night, 0.65f));
-    return {&button, &cover, &addTutorialArrow(bar, Place::bottom(place.position.x, -222, 0, 0))};
+    return {&button, &cover, &addTutorialRing(bar, place, {.length = 120})};
 }
 
 Widget* addBadgeTo(const MenuButton& control) {
     return &addBadge(*control.button, Place::topRight(-26, 14, 56, 56)).root;
 }
 
-/// The arrow points up at it from below.
-MenuButton coverHudControl(Widget& control, Button* button) {
-    return {button, &addCover(control, Place::fill(-24)), &addTutorialArrow(control, Place::bottom(0, 10, 0, 0), 180)};
+/// The arrow points up at it from below, where the marquee's words leave it room.
+MenuButton coverHudControl(Widget& control, Button* button, Vec2 aim = Vec2(0)) {
+    return {button, &addCover(control, Place::fill(-24)),
+            &addTutorialRing(control, Place::fill(), {.degrees = 180, .at = aim, .length = 76})};
 }
 
 CardsBanner::Version addCardsVersion(Widget& banner, Picture picture, std::string words) {
@@ -101,7 +102,10 @@ void CanvasMainMenuController::buildButtons() {
 void CanvasMainMenuController::buildHudCovers() {
     Hud& hud = canvas();
     mainMenuEstaticoPanel = hud.topStrip;
-    level = coverHudControl(*hud.levelPanel, nullptr);
+    // The arrow points at the rosette's outer side, by the screen's edge, where it covers none of the marquee's words.
+    const Widget& rosette = *hud.levelText->parent();
+    const float rosetteX = rosette.position.x + (rosette.anchorMin.x - 0.5f) * hud.levelPanel->size.x;
+    level = coverHudControl(*hud.levelPanel, nullptr, {rosetteX - 0.25f * rosette.size.x, 0});
     counters = coverHudControl(*hud.botonPlus->parent(), hud.botonPlus);
     tips = coverHudControl(*hud.botonPlusTips->parent(), hud.botonPlusTips);
     settingsButton = coverHudControl(*hud.settingsGear, hud.settingsGear);
@@ -112,22 +116,25 @@ void CanvasMainMenuController::buildInfoPanel() {
     backBlockPanel->active = false;
     playOnShow(*backBlockPanel, fadeIn(*backBlockPanel));
 
-    // The icon and the button ride on the frame; the words keep inside it.
-    Widget& panel = layer(Layer::Info).add(Place::centre(0, 330, 900, 480));
+    // A panel under a ribbon, as every notice is; the pictures, the words and the button keep inside its frame.
+    constexpr Vec2 size{900, 860};
+    constexpr float ribbonWidth = size.x + 130;
+    Widget& panel = layer(Layer::Info).add(Place::centre(0, 260, size.x, size.y));
     panel.active = false;
     panel.animation.add(infoPanelInClip, springIn(panel));
     panel.animation.add(infoPanelOutClip, springOut(panel));
     Widget& inside = addPanel(panel, Place::fill()).content;
-    infoIcon = &panel.add<Image>(Place::top(0, 6, 124, 124), art::icons::info);
+    addRibbon(panel, Place::top(0, 20, ribbonWidth, ribbonWidth / 4), "GOOD TO KNOW");
+    infoIcon = &inside.add<Image>(Place::top(0, 220, 124, 124), art::icons::info);
     for (Image*& picture : infoPictures) {
-        Image& medallion = panel.add<Image>(Place::top(0, 0, 212, 212), art::kit::medallion);
+        Image& medallion = inside.add<Image>(Place::top(0, 230, 200, 200), art::kit::medallion);
         medallion.active = false;
         picture = &medallion.add<Image>(Place::fill(34), Picture());
         playOnShow(*picture, springIn(*picture, 0.5f));
     }
     panelInfo = &panel;
-    textPanelInfo = &inside.add<Label>(Place::fill(36, 66, 36, 76), "", type::message.sized(52));
-    botonPanelinfo = &addTextButton(panel, Place::bottom(0, -20, 340, 132), "botonPanelinfo", "OK").button;
+    textPanelInfo = &inside.add<Label>(Place::fill(36, 350, 36, 190), "", type::message.sized(50));
+    botonPanelinfo = &addTextButton(inside, Place::bottom(0, -76, 340, 132), "botonPanelinfo", "OK").button;
 }
 
 } // namespace brinkfall

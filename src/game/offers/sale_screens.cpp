@@ -1,5 +1,6 @@
 #include "game/offers/sale_screens.h"
 
+#include "art/icons.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/analytics/events.h"
@@ -99,6 +100,12 @@ void CanvasOffers::paintOffer(Offer offer) {
         screen.counters->text = withThousands(termsOf(offer).counters);
     if (screen.tips)
         screen.tips->text = withThousands(termsOf(offer).tips);
+    std::vector<SheetGood> goods;
+    for (const Label* amount : {screen.counters, screen.tips})
+        if (amount)
+            goods.push_back({amount == screen.counters ? art::icons::counter : art::icons::tip, amount->text});
+    goods.insert(goods.end(), screen.boosters.begin(), screen.boosters.end());
+    showOnSandboxSheet(productOf(offer), screen.art, std::move(goods));
 }
 
 void CanvasOffers::OpenWelcomeOffer1() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/picture.h"
 #include "game/kit/widgets_fwd.h"
+#include "game/shop/sandbox_sheet.h"
 
 #include <array>
 #include <string_view>
@@ -18,6 +20,8 @@ struct OfferScreen {
     Label* price = nullptr;
     Label* counters = nullptr; ///< None if it sells none.
     Label* tips = nullptr;
+    Picture art;                     ///< What it sells, drawn large.
+    std::vector<SheetGood> boosters; ///< What it sells besides Counters and Tips.
 };
 /// Builds it switched off.
 OfferScreen buildOfferScreen(Offer offer);

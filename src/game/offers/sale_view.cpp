@@ -36,6 +36,12 @@ Label& addGood(Widget& shelf, float column, Picture picture, std::string caption
     return cell.add<Label>(Place::top(0, 198, 260, 70), "x1", type::number.sized(64));
 }
 
+/// A booster that a sale holds one of.
+void addBooster(Widget& shelf, float column, BoosterKind kind, std::string caption, OfferScreen& screen) {
+    const Label& amount = addGood(shelf, column, boosterPicture(kind), std::move(caption));
+    screen.boosters.push_back({boosterPicture(kind), amount.text});
+}
+
 /// A welcome offer's Counters, writ large.
 Label& addOnlyGood(Widget& shelf) {
     Image& cell = addCell(shelf, Place::centre(0, 0, 760, 280), CellLook::Highlighted);
@@ -51,13 +57,13 @@ void addGoods(Widget& shelf, Offer offer, OfferScreen& screen) {
     if (offer == Offer::Sale1)
         screen.counters = &addGood(shelf, -1, art::icons::counter_pile, "Counters");
     else
-        addGood(shelf, -1, boosterPicture(BoosterKind::Walls), "Walls");
+        addBooster(shelf, -1, BoosterKind::Walls, "Walls", screen);
     screen.tips = &addGood(shelf, 0, art::icons::tip_pile, "Tips");
-    addGood(shelf, 1, boosterPicture(BoosterKind::RareCharm), "Rare Charm");
+    addBooster(shelf, 1, BoosterKind::RareCharm, "Rare Charm", screen);
 }
 
 void addHero(Widget& card, const OfferLook& look) {
-    Widget& hero = card.add(Place::centre(0, -230, 960, 720));
+    Widget& hero = card.add(spreadY(0, -230, 960, 720));
     addGlow(hero, Place::centre(0, 0, 1200, 1100), withAlpha(look.light, 0.55f));
     addRays(hero, Place::centre(0, 0, 1300, 1300), withAlpha(palette::bulb, 0.4f));
     Image& picture = hero.add<Image>(Place::fill(), look.art);
@@ -76,19 +82,20 @@ OfferScreen buildOfferScreen(Offer offer) {
     addPierBackdrop(root);
     Widget& card = root.add();
     addHero(card, look);
-    addRibbon(card, Place::centre(0, -650, 1000, 250), look.title, look.hue);
-    card.add<Label>(Place::centre(0, 185, 960, 70), look.pitch, type::button.sized(52));
-    const TextButton accept = addTextButton(card, Place::centre(0, 690, 600, 170), look.acceptName, "");
+    addRibbon(card, spreadY(0, -650, 1000, 250), look.title, look.hue);
+    card.add<Label>(spreadY(0, 185, 960, 70), look.pitch, type::button.sized(52));
+    const TextButton accept = addTextButton(card, spreadY(0, 690, 600, 170), look.acceptName, "");
     playOnShow(accept.button, pulse(accept.button, 1.05f));
-    addSandboxNote(card, Place::centre(0, 840, 580, 60));
+    addSandboxNote(card, spreadY(0, 840, 580, 60));
     addBulbString(root, 0);
     playOnShow(root, springIn(card));
 
     OfferScreen screen{.root = &root,
                        .back = &addBackButton(root, Place::topLeft(84, 96, 116, 116), look.backName),
                        .accept = &accept.button,
-                       .price = &accept.label};
-    addGoods(card.add(Place::centre(0, 410, 0, 0)), offer, screen);
+                       .price = &accept.label,
+                       .art = look.art};
+    addGoods(card.add(spreadY(0, 410, 0, 0)), offer, screen);
     return screen;
 }
 

@@ -79,9 +79,10 @@ void CanvasPiggybankController::buildPrize(Widget& scene) {
     playOnShow(*prizePicture_, bob(*prizePicture_));
     addSparkles(*prize_, Place::fill());
     prizeName_ = &prize_->add<Label>(Place::centre(0, 330, 980, 96), "", type::prize.sized(72));
-    coinHammers = &prize_->add<Image>(Place::centre(0, 480, 420, 150), skin::pill(150));
+    // The hammers come besides the prize: apart from its name, and named themselves, so as not to read as its amount.
+    coinHammers = &prize_->add<Image>(Place::centre(0, 530, 600, 150), skin::pill(150));
     coinHammersPicture = &coinHammers->add<Image>(Place::left(90, -10, 220, 220), art::icons::hammer_gold);
-    coinHammersText = &coinHammers->add<Label>(Place::fill(190, 10, 30, 10), "", type::prize);
+    coinHammersText = &coinHammers->add<Label>(Place::fill(190, 10, 30, 10), "", type::prize.sized(64));
 }
 
 void CanvasPiggybankController::buildCheers() {
@@ -113,7 +114,7 @@ void CanvasPiggybankController::reveal(const PiggyPrize& prize) const {
     prizeName_->text = prize.name;
     coinHammers->active = prize.hammers > 0;
     coinHammersPicture->picture = hammerPicture(prize.hammerColor);
-    coinHammersText->text = "+" + withThousands(prize.hammers);
+    coinHammersText->text = "+" + counted(prize.hammers, "Hammer", "Hammers");
     shards_->particles.play();
     _Sound.PlayOneShot(Sound::PiggyBankSmash);
     piggyBankObject->animation.play(shatteringClip);

@@ -1,5 +1,6 @@
 #include "game/plinko/plinko_game.h"
 
+#include "engine/core/numbers.h"
 #include "game/analytics/events.h"
 #include "game/audio/sound_player.h"
 #include "game/hud/canvas_controller.h"
@@ -12,10 +13,14 @@
 #include "game/side_games/side_game_bar.h"
 #include "game/state/announcements.h"
 #include "game/state/owed.h"
+#include "game/state/parsing.h"
 #include "game/state/services.h"
+#include "game/state/stored.h"
 #include "game/state/tuning.h"
+#include "platform/preferences.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace brinkfall {
 namespace {
@@ -28,6 +33,9 @@ constexpr float offerDelay = 2;
 constexpr float finishDelay = 1.7f;
 constexpr float doubleRewardSeconds = 2.6f;
 constexpr float paidAgainSeconds = 3.5f;
+
+/// The videos watched, the Counters and the Tips won so far, and then the lit pins, of the game in play.
+constexpr std::string_view boardKey = "plinkoBoard";
 
 PlinkoOverlay& overlay() {
     return *canvas().plinkoPanel;
@@ -45,12 +53,35 @@ int bucketValue(int bucket) {
                       _Pachinko._BUCKET_3_VALUE}[bucket];
 }
 
+int notBelowZero(int value) {
+    return std::max(value, 0);
+}
+
 void playOnMeter(std::string_view clip, std::string_view thenClip) {
     overlay().mensajePlinko.root.animation.play(clip);
     overlay().mensajePlinko.root.animation.queue(thenClip);
 }
 
 } // namespace
+
+int mostPlinkoBalls() {
+    const std::int64_t balls = std::int64_t(notBelowZero(_Pachinko._TOTAL_PACHINKO_TOKENS_DROP)) +
+                               std::int64_t(notBelowZero(_Pachinko.cantidadAdsPorVerPlinko)) *
+                                   notBelowZero(_Pachinko.cantidadTipsComprarFichasPlinko);
+    return int(std::min<std::int64_t>(balls, INT_MAX - 1));
+}
+
+int plinkoWinnings(bool tips) {
+    int largest = 0;
+    for (int bucket = 0; bucket < plinko::bucketCount; ++bucket)
+        if (bucketPaysTips(bucket) == tips)
+            largest = std::max(largest, bucketValue(bucket));
+    return int(std::min<std::int64_t>(std::int64_t(mostPlinkoBalls()) * largest, INT_MAX));
+}
+
+int plinkoRecordOfAGame() {
+    return mostPlinkoBalls() + 1;
+}
 
 PlinkoSystem::PlinkoSystem()
     : view_(std::make_unique<PlinkoView>()), board_(std::make_unique<PlinkoBoard>(rng(), view_->token)) {
@@ -64,6 +95,7 @@ PlinkoSystem::PlinkoSystem()
     overlay().bar.root.onFrame = [this](float) {
         overlay().contadorPlinko->text = fmt::format("{} left", plinkoFichasLeft);
         overlay().showPins(int(pinesEncendidos.size()), cantidadPinesNecesarios);
+        overlay().followBoard(view_->camera, PlinkoView::mouth, view_->display, view_->displayWidth);
     };
 }
 
@@ -73,17 +105,60 @@ Camera& PlinkoSystem::camera() {
     return view_->camera;
 }
 
+void PlinkoSystem::takeStoredBoard(int owed) {
+    storedBoard_.reset();
+    const auto text = storedText(boardKey);
+    if (!text)
+        return;
+    if (!owed)
+        return prefs().remove(boardKey);
+    std::vector<int> numbers;
+    for (const std::string_view field : split(*text, ','))
+        numbers.push_back(parseNumber<int>(field).value_or(-1));
+    Board board{.owed = owed};
+    const int pinCount = int(plinko::pinPositions().size());
+    bool sound = numbers.size() >= 3;
+    if (sound) {
+        board.videos = numbers[0];
+        board.counters = numbers[1];
+        board.tips = numbers[2];
+        sound = board.videos >= 0 && board.videos <= notBelowZero(_Pachinko.cantidadAdsPorVerPlinko) &&
+                board.counters >= 0 && board.counters <= plinkoWinnings(false) && board.tips >= 0 &&
+                board.tips <= plinkoWinnings(true);
+    }
+    for (size_t i = 3; sound && i < numbers.size(); ++i) {
+        sound = numbers[i] >= 0 && numbers[i] < pinCount;
+        board.pins.insert(numbers[i]);
+    }
+    if (sound)
+        storedBoard_ = std::move(board);
+    else
+        warnOfBadValue(boardKey, *text);
+}
+
 void PlinkoSystem::StartGame(int owed) {
-    ganoDoubleReward = false;
-    fichasRenovadas = sumaGanadoCounter = sumaGanadoTips = 0;
     owed_ = owed;
     const Owed* record = _Owed.find(owed);
-    plinkoFichasLeft = record ? record->amount : 0;
+    // The record keeps one more than the balls, for the game's end.
+    plinkoFichasLeft = record ? std::max(record->amount - 1, 0) : 0;
     for (int bucket = 0; bucket < plinko::bucketCount; ++bucket)
         view_->premios[bucket]->text = withThousands(bucketValue(bucket));
     ReiniciarFranjas();
     for (const int pin : std::set(pinesEncendidos))
         ApagarLed(pin);
+    // Another game may come first, and leave the last run's board to its own.
+    Board board;
+    if (storedBoard_ && storedBoard_->owed == owed)
+        board = *std::exchange(storedBoard_, std::nullopt);
+    for (const int pin : board.pins) {
+        pinesEncendidos.insert(pin);
+        view_->showLed(pin, true);
+    }
+    sumaGanadoCounter = board.counters;
+    sumaGanadoTips = board.tips;
+    fichasRenovadas = board.videos;
+    // Its blink was shown, and its trophy counted, before.
+    ganoDoubleReward = hasEnoughPins();
     overlay().plinko_tapToStart.root.active = false;
     overlay().mensajePlinko.root.animation.play(meterStillClip);
 
@@ -112,10 +187,19 @@ void PlinkoSystem::ComprarTokenPlinko() {
 }
 
 void PlinkoSystem::storeBallsLeft() {
+    const int amount = plinkoFichasLeft + 1;
     if (_Owed.find(owed_))
-        _Owed.setAmount(owed_, plinkoFichasLeft);
+        _Owed.setAmount(owed_, amount);
     else
-        owed_ = _Owed.owe({.kind = OwedKind::SideGame, .what = indexOf(SideGame::Plinko), .amount = plinkoFichasLeft});
+        owed_ = _Owed.owe({.kind = OwedKind::SideGame, .what = indexOf(SideGame::Plinko), .amount = amount});
+    std::vector<int> board{fichasRenovadas, sumaGanadoCounter, sumaGanadoTips};
+    board.insert(board.end(), pinesEncendidos.begin(), pinesEncendidos.end());
+    prefs().setString(boardKey, commaList(board));
+}
+
+void PlinkoSystem::endGame() {
+    _Owed.pay(std::exchange(owed_, 0));
+    prefs().remove(boardKey);
 }
 
 void PlinkoSystem::finFill() {
@@ -225,9 +309,9 @@ void PlinkoSystem::pay(int bucket) {
 }
 
 void PlinkoSystem::invite() {
-    // With no token to drop, as a configuration may have it, the game could never end.
+    // With no ball to drop, as a configuration or a game resumed at its end may have it, the game comes to its end.
     if (plinkoFichasLeft <= 0)
-        return finish();
+        return endOfTokens();
     overlay().plinko_tapToStart.root.active = true;
     b_fichaSoltada = false;
 }
@@ -259,16 +343,21 @@ void PlinkoSystem::finish() {
 }
 
 void PlinkoSystem::VerificarDobleReward(Action done) {
-    if (!hasEnoughPins())
+    if (!hasEnoughPins()) {
+        endGame();
         return done();
+    }
     overlay().dobleReward->animation.play();
     _Sound.PlayOneShot(Sound::Reward);
     const bool wonAnything = sumaGanadoCounter > 0 || sumaGanadoTips > 0;
-    if (!wonAnything)
+    if (!wonAnything) {
+        endGame();
         return jobs().after(doubleRewardSeconds, std::move(done));
-    // Owed as it is shown, and paid from the records.
+    }
+    // Owed as it is shown, in the commit that ends the game, and paid from the records.
     doubleOwed_ = {_Owed.owe({.kind = OwedKind::Counters, .amount = sumaGanadoCounter}),
                    _Owed.owe({.kind = OwedKind::Tips, .amount = sumaGanadoTips})};
+    endGame();
     jobs().timeline({
         {doubleRewardSeconds, [this] { payAgain(); }},
         {doubleRewardSeconds + paidAgainSeconds, std::move(done)},

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -14,13 +15,25 @@ class Camera;
 class PlinkoBoard;
 struct PlinkoView;
 
+/// The most balls that one game gives, with its videos'.
+int mostPlinkoBalls();
+/// The most that one game's buckets pay, of Tips or of Counters.
+int plinkoWinnings(bool tips);
+/// The most that a game's owed record holds: a ball for each of its balls, and one for its end, which holds the offer
+/// of more balls and the double reward.
+int plinkoRecordOfAGame();
+
 /// The plinko board, which the player knows as the Drop Zone. A "ficha" is a token.
 class PlinkoSystem : Pinned {
 public:
     PlinkoSystem();
     ~PlinkoSystem();
 
-    /// Starts the game of an owed record, with the balls that it has left.
+    /// Takes in what the last run stored of the board of the game that it left unfinished, or forgets it when there is
+    /// none, as the game starts.
+    void takeStoredBoard(int owed);
+    /// Starts the game of an owed record, with the balls that it has left, and the board as it stood if it is the
+    /// last run's.
     void StartGame(int owed);
     /// Draws the curtain and hands the screen back to the machine.
     void Close();
@@ -63,9 +76,21 @@ private:
     /// Pays the game's winnings again if enough pins are lit, and then runs `done`.
     void VerificarDobleReward(Action done);
     void payAgain();
-    /// Stores the balls left in the game's record, in the commit that used or added them.
+    /// Stores the balls left in the game's record, and the board with them, in the commit that used or added them.
     void storeBallsLeft();
+    /// Takes the game's record off, in the commit that owes what its end pays.
+    void endGame();
     bool hasEnoughPins() const { return std::ssize(pinesEncendidos) >= cantidadPinesNecesarios; }
+
+    /// What a game has done so far, which the double reward and the offer of more balls depend on.
+    struct Board {
+        int owed = 0; ///< The game's record.
+        std::set<int> pins;
+        int counters = 0;
+        int tips = 0;
+        int videos = 0;
+    };
+    std::optional<Board> storedBoard_; ///< The last run's, until its game starts.
 
     int owed_ = 0;                    ///< The game's record.
     std::array<int, 2> doubleOwed_{}; ///< The records of the double reward's Counters and Tips.

@@ -6,6 +6,8 @@
 #include "game/state/owed.h"
 #include "game/state/tuning.h"
 
+#include <algorithm>
+
 namespace brinkfall {
 
 void MachinePlinko::ActivateMiniGame() {
@@ -13,9 +15,10 @@ void MachinePlinko::ActivateMiniGame() {
 }
 
 int MachinePlinko::owePlinko() const {
+    // One more than the balls, for the game's end.
     return _Owed.owe({.kind = OwedKind::SideGame,
                       .what = indexOf(SideGame::Plinko),
-                      .amount = _Pachinko._TOTAL_PACHINKO_TOKENS_DROP});
+                      .amount = std::max(_Pachinko._TOTAL_PACHINKO_TOKENS_DROP, 0) + 1});
 }
 
 void MachinePlinko::openPlinko(int owed) {
@@ -36,7 +39,9 @@ void MachinePlinko::openPlinko(int owed) {
 }
 
 void MachinePlinko::resumePlinko() {
-    if (const int owed = leftUnfinished(SideGame::Plinko))
+    const int owed = leftUnfinished(SideGame::Plinko);
+    plinkoSystem->takeStoredBoard(owed);
+    if (owed)
         whenMachineIsFree([this, owed] { openPlinko(owed); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/icons.h"
 #include "art/kit.h"
+#include "engine/scene/camera.h"
 #include "game/kit/kit.h"
 
 namespace brinkfall {
@@ -54,11 +55,15 @@ Widget& addTapRing(Widget& parent) {
     return root;
 }
 
+/// The words on the stand's window, before they are scaled to it.
+constexpr Vec2 displaySize{620, 72};
+
 } // namespace
 
 PlinkoOverlay::PlinkoOverlay()
     : bar(addSideGameBar("DROP ZONE")), plinko_tapToStart(addPrompt(bar.root, "Tap the top to drop!")),
-      mensajePlinko(addProgressBar(bar.root, Place::bottom(130, -48, 640, 68))),
+      standDisplay(bar.root.add(Place::centre(0, 0, displaySize.x, displaySize.y))),
+      mensajePlinko(addProgressBar(standDisplay, Place::right(-205, 0, 410, 68))),
       panelAceptarPlinko({.title = "DROP AGAIN?",
                           .message = "Watch a video\nfor more tokens!",
                           .prize = art::icons::plinko,
@@ -67,9 +72,10 @@ PlinkoOverlay::PlinkoOverlay()
                           .location = "DropZone"}) {
     Widget& root = bar.root;
     plinko_tapToStart.words.style.size = 72;
-    plinko_tapToStart.root.position.y = -112;
+    plinko_tapToStart.root.anchorMin = plinko_tapToStart.root.anchorMax = Vec2(0.5f);
     addMeterClips(mensajePlinko);
-    contadorPlinko = &addPill(root, Place::bottom(-330, -48, 240, 68), "", art::icons::counter).label;
+    mensajePlinko.label.style.size = 42;
+    contadorPlinko = &addPill(standDisplay, Place::left(97, 0, 194, 68), "", art::icons::counter).label;
     contadorPlinko->style = type::number.sized(42);
 
     click_anim = &addTapRing(root);
@@ -79,6 +85,15 @@ PlinkoOverlay::PlinkoOverlay()
     ganaCounter = addPayout(root, {art::icons::counter});
     ganaTips = addPayout(root, {art::icons::tip});
     ganaLosDos = addPayout(root, {art::icons::counter, art::icons::tip});
+}
+
+void PlinkoOverlay::followBoard(const Camera& camera, Vec3 mouth, Vec3 display, float displayWidth) const {
+    plinko_tapToStart.root.position = bar.root.fromCanvas(camera.project(mouth));
+    const Vec2 left = camera.project(display - Vec3(displayWidth / 2, 0, 0));
+    const Vec2 right = camera.project(display + Vec3(displayWidth / 2, 0, 0));
+    standDisplay.position = bar.root.fromCanvas((left + right) / 2.f);
+    // A little narrower than the window, to leave its brass rim in sight.
+    standDisplay.scale = 0.94f * (right.x - left.x) / displaySize.x;
 }
 
 void PlinkoOverlay::showPins(int lit, int needed) const {

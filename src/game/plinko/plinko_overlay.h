@@ -6,6 +6,8 @@
 
 namespace brinkfall {
 
+class Camera;
+
 inline constexpr std::string_view meterStillClip = "plinko-panel-estatico";
 inline constexpr std::string_view meterStartClip = "plinko-panel-comienza";
 inline constexpr std::string_view meterFilledClip = "plinko-panel-activadoublereward";
@@ -17,9 +19,12 @@ struct PlinkoOverlay {
 
     /// Shows how far the lit pins are toward the double reward.
     void showPins(int lit, int needed) const;
+    /// Keeps the prompt and the window's words on the board, which the window's shape moves.
+    void followBoard(const Camera& camera, Vec3 mouth, Vec3 display, float displayWidth) const;
 
     SideGameBar bar;
-    Prompt plinko_tapToStart;
+    Prompt plinko_tapToStart;  ///< Over the board's top, where a tap drops a token.
+    Widget& standDisplay;      ///< On the stand's window: the next two.
     ProgressBar mensajePlinko; ///< The meter of lit pins, which carries the four clips above.
     VideoOffer panelAceptarPlinko;
     Label* contadorPlinko = nullptr; ///< The tokens left.

@@ -82,7 +82,7 @@ void addGlint(const Lamps& lamps, Node& pin) {
 } // namespace
 
 PlinkoView::PlinkoView() : scene(stage().addScene()), camera(stage().addCamera(scene)), square_(share(quad({1, 1}))) {
-    addPierBackdrop(scene.backdrop);
+    addPierBackdrop(scene.backdrop, moonUnderTitle);
     scene.lighting.towardLight = {-0.4f, 0.6f, 0.7f};
     camera.name = "plinko";
     camera.position = {0, 4.4f, 19};
@@ -210,11 +210,13 @@ void PlinkoView::addStand(float width, float top, Mesh& brass, const Lamps& lamp
     for (const float x : {-body / 2, body / 2})
         brass.add(tube({{x, foot, front}, {x, top, front}}, 0.045f, 6));
 
-    // A row of bulbs over a coin slot, just under the board, which a screen taller than 9:16 shows in full.
-    const float slotY = panelTop - 0.42f;
-    const std::vector<Vec2> slot = roundedRectangle({1.4f, 0.26f}, 0.12f);
+    // A row of bulbs over a dark window, just under the board, that shows the tokens left and the pins lit.
+    const float slotY = panelTop - 0.52f;
+    displayWidth = 2 * panelX - 0.3f;
+    const std::vector<Vec2> slot = roundedRectangle({displayWidth, 0.46f}, 0.16f);
     brass.add(tube(atDepth(slot, front + 0.04f), 0.035f, 6, true).move({0, slotY, 0}));
     stand.add(extrusion(slot, 0.04f).tint(rgb(0x180C28)).move({0, slotY, front + 0.02f}));
+    display = {0, slotY, front + 0.07f};
     scene.root.add(share(stand), materials::lacquer);
     lamps.addBulbs(
         scene.root,

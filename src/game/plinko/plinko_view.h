@@ -32,6 +32,11 @@ struct PlinkoView {
     Node* token = nullptr;
     HitBox* plinkoHit = nullptr;
     std::array<Label*, plinko::bucketCount> premios{}; ///< The buckets' prizes.
+    /// The middle of the dark window on the stand, under the board, and its width.
+    Vec3 display{};
+    float displayWidth = 0;
+    /// Where tokens come in, at the board's top.
+    static constexpr Vec3 mouth{0, plinko::height - 0.3f, 0};
 
 private:
     struct Bucket {

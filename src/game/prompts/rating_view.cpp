@@ -55,7 +55,7 @@ void VostrelUI::buildQuestionPage(Hue hue) {
     Image& pile = page.content.add<Image>(Place::top(0, 220, 340, 340), art::icons::counter_pile);
     playOnShow(pile, bob(pile));
     addSparkles(page.content, Place::top(0, 220, 520, 340));
-    page.content.add<Label>(Place::top(0, 520, 760, 170), "Are you enjoying\nBrinkfall Surge?", type::title.sized(64));
+    page.content.add<Label>(Place::top(0, 520, 760, 170), "Are you enjoying\nBrinkfall Surge?", type::message);
 
     addAnswer(page, -1, "noEnjoyButton", "Not really", Hue::Purple, [this] { NoEnjoy(); });
     addAnswer(page, 1, "enjoyButton", "Yes!", Hue::Green, [this] { Enjoy(); });

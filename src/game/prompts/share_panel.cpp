@@ -22,7 +22,7 @@ void CanvasPrompts::buildPrompts() {
     _Vostrel.Awake();
     _Vostrel.Start();
 
-    addNoticeDialog("linkNoticeButton", art::icons::share, [] { return platform().links->takeNotice(); });
+    addNoticeDialog("linkNoticeButton", art::icons::info, [] { return platform().links->takeNotice(); });
 }
 
 void CanvasPrompts::buildSharePopUp() {

@@ -140,7 +140,7 @@ void CanvasQuestion::flyTips(int tips) {
     CoinFly& fly = canvas();
     const auto pointOf = [&fly](const Widget* widget) { return fly.SwitchToRectTransform(*widget, *fly.coinsCanvas); };
     fly.EfectoCoinsCanvas(tips, pointOf(quiz_->questionPanelMonedaPremio), pointOf(quiz_->tipBank),
-                          fly.tipNormalMaterial, fly.coinFlySpeed, quiz_->questionPanelMonedaPremio);
+                          fly.tipNormalMaterial, fly.coinFlySpeed, quiz_->prizeAmount);
 }
 
 void CanvasQuestion::CloseQuestionGUI(bool right) {

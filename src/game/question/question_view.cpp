@@ -18,19 +18,19 @@ constexpr float footAway = 320;
 constexpr Hue restingHue = Hue::Blue;
 
 Place ribbonPlace() {
-    return Place::centre(0, -650, 1000, 250);
+    return spreadY(0, -650, 1000, 250);
 }
 
 Place emblemPlace() {
-    return Place::centre(0, -460, 230, 230);
+    return spreadY(0, -460, 230, 230);
 }
 
 Place boardPlace() {
-    return Place::centre(0, -210, 940, 460);
+    return spreadY(0, -210, 940, 460);
 }
 
 Place answerPlace(int index) {
-    return Place::centre(0, 150 + 186 * float(index), 900, 156);
+    return spreadY(0, 150 + 186 * float(index), 900, 156);
 }
 
 /// Keeps its colour when it stops taking taps, for the verdict to show on it.
@@ -117,7 +117,7 @@ QuestionView::QuestionView() : root(&layer(Layer::Panels).add()) {
 }
 
 void QuestionView::buildStage() {
-    addPierBackdrop(*root).picture = art::question::stage;
+    addBackdrop(*root, art::question::stage);
     addBeam(*root, -1, withAlpha(palette::teal, 0.55f), 6);
     addBeam(*root, 1, withAlpha(palette::pink, 0.6f), 7.5f);
     tipBank = &addBankPair(*root, Place::top(0, 70, BankPair::size.x, BankPair::size.y)).tips.icon;
@@ -142,7 +142,8 @@ void QuestionView::buildBoard() {
 }
 
 void QuestionView::buildPrize() {
-    questionPanelAbajo = &root->add(Place::bottom(0, -150, 560, 200));
+    // The prize keeps to the foot of a tall window, under the answers that spread toward it.
+    questionPanelAbajo = &root->add(spreadY(0, 810, 560, 200));
     addGlow(*questionPanelAbajo, Place::fill(-120), withAlpha(palette::gold, 0.4f));
     addCell(*questionPanelAbajo, Place::fill(), CellLook::Highlighted);
     addTag(*questionPanelAbajo, Place::top(0, 0, 260, 72), "PRIZE", Hue::Gold);
@@ -152,6 +153,11 @@ void QuestionView::buildPrize() {
     Amount& amount = prize->add<Amount>(Place::fill(), art::icons::tip, "", type::prize);
     questionPanelPrizeText = &amount.label;
     questionPanelMonedaPremio = &amount.icon;
+    prizeAmount = &amount;
+    // Once the prize has flown to the bank, the box says so rather than keep a bare number.
+    Label& collected =
+        questionPanelAbajo->add<Label>(Place::centre(0, 10, 440, 100), "Collected!", type::prize.sized(64));
+    collected.onFrame = [&collected, &amount](float) { collected.alpha = amount.active ? 0 : 1; };
 }
 
 void QuestionView::buildVerdicts() {
@@ -202,7 +208,7 @@ void QuestionView::showVerdict(const VerdictMarks& marks, int button) {
 }
 
 void QuestionView::showPrize(int tips) {
-    questionPanelMonedaPremio->active = true;
+    prizeAmount->active = true;
     questionPanelPrizeText->text = withThousands(tips);
 }
 

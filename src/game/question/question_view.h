@@ -45,6 +45,7 @@ struct QuestionView : Pinned {
     AgrandaAnim* prize = nullptr;
     Label* questionPanelPrizeText = nullptr;
     Widget* questionPanelMonedaPremio = nullptr; ///< The Tip beside it.
+    Widget* prizeAmount = nullptr;               ///< Both, which leave the box with the last Tip that flies off.
 
     VerdictMarks questionPanelAsiertosPanel;    ///< For a right answer...
     VerdictMarks questionPanelDesasiertosPanel; ///< ...and a wrong one.

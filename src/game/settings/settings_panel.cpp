@@ -6,6 +6,7 @@
 #include "game/kit/buttons.h"
 #include "game/kit/tarvo_mono.h"
 #include "game/machine/machine_script.h"
+#include "game/settings/switches.h"
 #include "game/state/estatica.h"
 #include "game/state/services.h"
 #include "game/state/stored_keys.h"
@@ -15,29 +16,17 @@
 namespace brinkfall {
 namespace {
 
-struct StoredSetting {
-    Setting setting;
-    std::string_view key;
-    int byDefault;
-};
-constexpr std::array<StoredSetting, settingCount> storedSettings{{
-    {Setting::Sound, keys::soundOn, 1},
-    {Setting::Music, keys::musicOn, 1},
-    {Setting::Vibration, keys::vibrationOn, 1},
-    {Setting::SmoothGraphics, keys::smoothGraphicsOn, 0},
-    {Setting::Shadows, keys::shadowsOn, 1},
-}};
-
-std::string_view keyOf(Setting setting) {
-    return storedSettings[size_t(setting)].key;
+bool isOn(std::string_view key) {
+    return prefs().getInt(key) == 1;
 }
 
-bool isOn(Setting setting) {
-    return prefs().getInt(keyOf(setting)) == 1;
+void paintSwitch(const SettingSwitch& shown) {
+    shown.image->on = shown.on->active = isOn(shown.key);
+    shown.off->active = !isOn(shown.key);
 }
 
 void applySettings() {
-    stage().quality = {.antiAliasing = isOn(Setting::SmoothGraphics), .shadows = isOn(Setting::Shadows)};
+    stage().quality = {.antiAliasing = isOn(keys::smoothGraphicsOn), .shadows = isOn(keys::shadowsOn)};
     machine().SetSoundAndMusic();
 }
 
@@ -52,12 +41,12 @@ void wire(Button& button, Action action) {
 } // namespace
 
 void CanvasSettings::SetSettingPanel() {
-    for (const StoredSetting& stored : storedSettings) {
-        const Setting setting = stored.setting;
-        prefs().setInt(stored.key, prefs().getInt(stored.key, stored.byDefault));
-        paintSwitch(setting);
-        wire(*switches_[size_t(setting)].on, [this, setting] { changeSetting(setting, false); });
-        wire(*switches_[size_t(setting)].off, [this, setting] { changeSetting(setting, true); });
+    for (size_t row = 0; row < switchRows.size(); ++row) {
+        const SettingSwitch& shown = switches_.at(row);
+        prefs().setInt(shown.key, prefs().getInt(shown.key, switchRows[row].byDefault));
+        paintSwitch(shown);
+        wire(*shown.on, [this, &shown] { changeSetting(shown, false); });
+        wire(*shown.off, [this, &shown] { changeSetting(shown, true); });
     }
     applySettings();
     wireSettingsButtons();
@@ -90,18 +79,12 @@ void CanvasSettings::wireSettingsButtons() {
     communityButton_->active = !Estatica.FACEBOOK_LINK.empty();
 }
 
-void CanvasSettings::changeSetting(Setting setting, bool on) {
-    prefs().setInt(keyOf(setting), on);
-    paintSwitch(setting);
+void CanvasSettings::changeSetting(const SettingSwitch& shown, bool on) {
+    prefs().setInt(shown.key, on);
+    paintSwitch(shown);
     applySettings();
-    if (setting == Setting::Vibration && on)
+    if (shown.key == keys::vibrationOn && on)
         platform().device->vibrate();
-}
-
-void CanvasSettings::paintSwitch(Setting setting) {
-    const SettingSwitch& shown = switches_[size_t(setting)];
-    shown.image->on = shown.on->active = isOn(setting);
-    shown.off->active = !isOn(setting);
 }
 
 void CanvasSettings::OpenSettingsPanel() {

@@ -2,17 +2,16 @@
 
 #include "game/kit/widgets_fwd.h"
 
-#include <array>
+#include <string_view>
+#include <vector>
 
 namespace brinkfall {
 
 class Toggle;
 
-enum class Setting { Sound, Music, Vibration, SmoothGraphics, Shadows };
-inline constexpr std::size_t settingCount = 5;
-
-/// Two unseen buttons over one picture of a switch. Only the button of the present value is there to be pressed.
+/// Two unseen buttons on one picture of a switch. Only the button of the present value is there to be pressed.
 struct SettingSwitch {
+    std::string_view key; ///< Where it is kept.
     Toggle* image = nullptr;
     Button* on = nullptr;
     Button* off = nullptr;
@@ -36,15 +35,14 @@ struct CanvasSettings {
     Widget* resetTutorialPanel = nullptr;
 
 private:
-    void changeSetting(Setting setting, bool on);
-    void paintSwitch(Setting setting);
+    void changeSetting(const SettingSwitch& shown, bool on);
     void wireSettingsButtons();
     void buildResetTutorialPanel();
     void buildResetGamePanel();
     /// Closes the gaps that hidden buttons leave, and fits the panel around the rest.
     void layOutSettingsButtons();
 
-    std::array<SettingSwitch, settingCount> switches_;
+    std::vector<SettingSwitch> switches_; ///< In the order of `switchRows`.
     Widget* settingsCard_ = nullptr;
     Button* communityButton_ = nullptr;
     Button* resetGameButton_ = nullptr;

@@ -2,6 +2,7 @@
 #include "game/kit/kit.h"
 #include "game/machine/machine_script.h"
 #include "game/settings/settings_panel.h"
+#include "game/settings/switches.h"
 #include "game/state/estatica.h"
 
 namespace brinkfall {
@@ -11,35 +12,21 @@ constexpr float panelWidth = 920;
 constexpr float panelMargins = 170;
 constexpr float switchesTop = 30;
 constexpr float switchPitch = 146;
-constexpr float buttonsTop = switchesTop + switchPitch * settingCount + 24;
+constexpr float buttonsTop = switchesTop + switchPitch * float(switchRows.size()) + 24;
 constexpr Vec2 buttonSize{398, 124};
 constexpr Vec2 buttonPitch{418, 142};
 
-struct SwitchLook {
-    const char* name;
-    const char* title;
-    const char* hint;
-    Picture icon;
-};
-/// In the order of `Setting`.
-constexpr std::array<SwitchLook, settingCount> switchLooks{{
-    {"sound", "Sound", "Clinks, bells and cheers", art::icons::sound},
-    {"music", "Music", "The tunes of the pier", art::icons::music},
-    {"vibration", "Vibration", "Rumble when the table shakes", art::icons::vibration},
-    {"smoothGraphics", "Smooth graphics", "Softer edges, more power used", art::icons::graphics},
-    {"shadows", "Shadows", "Cast by all that is on the table", art::icons::shadows},
-}};
-
 SettingSwitch addSwitch(Widget& parent, size_t row) {
-    const SwitchLook& look = switchLooks[row];
+    const SwitchRow& look = switchRows[row];
     Image& cell = addCell(parent, Place::topStrip(switchesTop + switchPitch * (float(row) + 0.5f), switchPitch - 12));
     cell.add<Image>(Place::left(76, 0, 96, 96), look.icon);
     cell.add<Label>(Place::left(366, -20, 440, 56), look.title, type::button.sized(46), Align::Left);
     cell.add<Label>(Place::left(366, 30, 440, 40), look.hint, type::small, Align::Left);
 
-    const Place place = Place::right(-122, 0, Toggle::usualSize.x, Toggle::usualSize.y);
+    Toggle& toggle = cell.add<Toggle>(Place::right(-122, 0, Toggle::usualSize.x, Toggle::usualSize.y));
     const std::string name = look.name;
-    return {&cell.add<Toggle>(place), &cell.add<Button>(place, name + "On"), &cell.add<Button>(place, name + "Off")};
+    return {look.key, &toggle, &toggle.add<Button>(Place::fill(), name + "On"),
+            &toggle.add<Button>(Place::fill(), name + "Off")};
 }
 
 Dialog addMessageDialog(std::string title, Picture icon, std::string message, Hue hue) {
@@ -71,8 +58,8 @@ void CanvasSettings::buildSettings() {
         CloseSettingsPanel();
     });
 
-    for (size_t row = 0; row < settingCount; ++row)
-        switches_[row] = addSwitch(dialog.content, row);
+    for (size_t row = 0; row < switchRows.size(); ++row)
+        switches_.push_back(addSwitch(dialog.content, row));
 
     const auto addButton = [&dialog](const char* name, const char* text, Hue hue, Picture icon) {
         return &addTextButton(dialog.content, Place::top(0, 0, buttonSize.x, buttonSize.y), name, text, hue, icon)

@@ -1,5 +1,8 @@
 #include "game/shop/currency_store.h"
 
+#include "game/shop/sandbox_sheet.h"
+
+#include "art/icons.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -70,6 +73,15 @@ void CanvasCurrencyStore::PaintCurrencyStore() {
             view.cantidad->text = withThousands(row.gain == Gain::Counters ? row.counters : row.tips);
         if (view.cantidad2)
             view.cantidad2->text = withThousands(row.counters);
+        std::vector<SheetGood> goods;
+        if (row.gain != Gain::Tips && row.counters > 0)
+            goods.push_back({art::icons::counter, withThousands(row.counters)});
+        if (row.gain != Gain::Counters && row.tips > 0)
+            goods.push_back({art::icons::tip, withThousands(row.tips)});
+        const Picture picture = i == noAdsRow            ? art::icons::no_ads
+                                : row.gain == Gain::Tips ? art::icons::tip_pile
+                                                         : art::icons::counter_pile;
+        showOnSandboxSheet(products::currency[i], picture, std::move(goods));
     }
     if (Estatica.removeADS)
         hideNoAds();

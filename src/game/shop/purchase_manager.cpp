@@ -18,18 +18,17 @@
 namespace brinkfall {
 namespace {
 
-/// The save has this key for each order that was granted.
+/// The save has this key for each order that was granted, until the store has heard it confirmed: only an order that
+/// is not confirmed may be delivered again.
 constexpr std::string_view orderPrefix = "order:";
 constexpr int grantedMark = 1;
 
-bool wasGranted(const std::string& transactionId) {
-    const std::string key = std::string(orderPrefix) + transactionId;
-    return isMarked({key, grantedMark});
+std::string keyOf(std::string_view transactionId) {
+    return std::string(orderPrefix) + std::string(transactionId);
 }
 
 void markGranted(const std::string& transactionId) {
-    const std::string key = std::string(orderPrefix) + transactionId;
-    setMark({key, grantedMark});
+    setMark({keyOf(transactionId), grantedMark});
 }
 
 /// An order is asked about only when the store delivers it again, which a confirmed one never is.
@@ -108,6 +107,10 @@ void MyIAPManager::BuyProductID(std::string_view productId, Callback done) {
         m_StoreController->purchase(*product);
     else
         CompraNoRealizada();
+}
+
+bool MyIAPManager::wasGranted(const std::string& transactionId) const {
+    return confirmed_.contains(transactionId) || isMarked({keyOf(transactionId), grantedMark});
 }
 
 void MyIAPManager::deliver(const Purchase& purchase, const Action& grant) {
@@ -196,6 +199,10 @@ void MyIAPManager::onProductsFetchFailed(std::string_view why) {
 void MyIAPManager::onPurchasesFetched(const std::vector<std::string>& owned) {
     logDebug("The store lists {} lasting purchases", owned.size());
     owned_ = owned;
+    // The goods of every marked order are stored, so each may be confirmed, once more if the store heard it before
+    // or a kill came before its answer. Its mark is forgotten when the store answers.
+    for (const std::string& key : prefs().keysStartingWith(orderPrefix))
+        m_StoreController->confirm(key.substr(orderPrefix.size()));
 }
 
 void MyIAPManager::onPurchasesFetchFailed(std::string_view why) {
@@ -204,9 +211,11 @@ void MyIAPManager::onPurchasesFetchFailed(std::string_view why) {
 
 void MyIAPManager::onPurchaseConfirmed(const std::string& transactionId, const std::optional<std::string>& problem) {
     if (problem)
-        logWarning("Order {} could not be confirmed: {}", transactionId, *problem);
-    else
-        logDebug("Confirmed order {}", transactionId);
+        return logWarning("Order {} could not be confirmed: {}", transactionId, *problem);
+    logDebug("Confirmed order {}", transactionId);
+    // A delivery that the store sent before it heard may still be on its way in this run.
+    confirmed_.insert(transactionId);
+    prefs().remove(keyOf(transactionId));
 }
 
 } // namespace brinkfall

@@ -3,6 +3,8 @@
 #include "engine/core/action.h"
 #include "platform/store.h"
 
+#include <set>
+
 namespace brinkfall {
 
 /// A purchase that went through. Hand it to `MyIAPManager::deliver`.
@@ -53,6 +55,7 @@ private:
     void onPurchaseFailed(const PurchaseFailure& failure) override;
     void onPurchaseConfirmed(const std::string& transactionId, const std::optional<std::string>& problem) override;
 
+    bool wasGranted(const std::string& transactionId) const;
     bool awaits(std::string_view productId) const { return enCompra && productId == productInProgress_; }
     void CompraAds(const Purchase& purchase); ///< Reports to the caller.
     void CompraNoRealizada();                 ///< Shows the failure.
@@ -64,6 +67,8 @@ private:
     Callback callback;
     std::string productInProgress_;
     std::vector<std::string> owned_;
+    /// The orders that the store has heard confirmed in this run, whose marks are gone from the save.
+    std::set<std::string, std::less<>> confirmed_;
 };
 
 /// Runs `action` as soon as play has started, when the save is loaded and the table can take prizes.

@@ -7,8 +7,8 @@ namespace brinkfall {
 namespace {
 
 constexpr float awningHeight = 124;
-constexpr float noteRoom = 64;
-constexpr float noteRise = 102;
+/// Under the awning, for the sandbox's note.
+constexpr float noteRoom = 104;
 constexpr float gap = 22;
 constexpr float footMargin = 40;
 
@@ -34,13 +34,9 @@ Storefront addStorefront(std::string title, std::string backName) {
     list.content.add(Place::topStrip(0, awningHeight + noteRoom));
 
     addAwning(page.root, Place::topStrip(Page::headerHeight + awningHeight / 2, awningHeight)).blocksPointer = true;
-    Widget& note = page.root.add(Place::top(0, Page::headerHeight + awningHeight + 34, 580, 60));
-    addSandboxNote(note, Place::centre(0, 0, note.size.x, note.size.y));
-    list.onFrame = [&list, &note](float) {
-        restack(list);
-        // The note rides up with the list and comes to rest on the awning, so that it is always in sight.
-        note.offset.y = -std::min(list.scroll, noteRise);
-    };
+    // The note hangs clear of the awning's scallops, always in sight, and the list passes under it.
+    addSandboxNote(page.root, Place::top(0, Page::headerHeight + awningHeight + noteRoom / 2, 580, 60));
+    list.onFrame = [&list](float) { restack(list); };
     page.header.bringToFront();
     return {&page.root, &page.back, &list};
 }

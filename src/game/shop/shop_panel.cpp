@@ -9,6 +9,7 @@
 #include "game/kit/piece_pictures.h"
 #include "game/shop/products.h"
 #include "game/shop/purchase_manager.h"
+#include "game/shop/sandbox_sheet.h"
 #include "game/shop/shop_view.h"
 #include "game/shop/store_tables.h"
 #include "game/shop/wallet.h"
@@ -25,16 +26,21 @@ std::string times(int amount) {
     return "x" + withThousands(amount);
 }
 
-void paintBundle(const DealRow& row, const Deal& deal) {
+/// Paints the row, and tells the sandbox's sheet what it holds.
+void paintBundle(const DealRow& row, const Deal& deal, std::string_view productId) {
     row.counters->text = withThousands(deal.counters);
     row.tips->text = withThousands(deal.tips);
+    std::vector<SheetGood> goods{{art::icons::counter, row.counters->text}, {art::icons::tip, row.tips->text}};
     for (size_t i = 0; i < row.boosters.size(); ++i) {
         const std::vector<BoosterKind> kinds = boostersNamed(deal.boosterWords()[i]);
         const DealBooster& booster = row.boosters[i];
         booster.picture->active = !kinds.empty();
         booster.picture->picture = kinds.size() == 1 ? boosterPicture(kinds[0]) : art::icons::boosters;
         booster.count->text = times(deal.numberOfBoosters);
+        if (!kinds.empty())
+            goods.push_back({booster.picture->picture, booster.count->text});
     }
+    showOnSandboxSheet(productId, row.picture, std::move(goods));
 }
 
 } // namespace
@@ -95,19 +101,21 @@ void ShopPanel::HacerVueltaCallback() {
 }
 
 void ShopPanel::PaintPanel() {
-    const auto paintPacks = [this](const auto& cells, const auto& packs, const auto& ids, bool areBoosters) {
+    const auto paintPacks = [this](const auto& cells, const auto& packs, const auto& ids, Picture icon) {
+        const bool areBoosters = icon == art::icons::boosters;
         for (size_t i = 0; i < cells.size(); ++i) {
             const std::string amount = areBoosters ? times(packs[i].cantidad) : withThousands(packs[i].cantidad);
             cells[i].amount->text = amount;
             cells[i].price->text = products::shownPrice(ids[i], packs[i].precio);
             sellOn(*cells[i].button, ids[i], cells[i].picture, areBoosters ? amount : "+" + amount);
+            showOnSandboxSheet(ids[i], cells[i].picture, {{icon, amount}});
         }
     };
     const ShopView& view = *csc->view;
     paintDeals();
-    paintPacks(view.counters, _Store.counters, products::counters, false);
-    paintPacks(view.tips, _Store.tips, products::tips, false);
-    paintPacks(view.boostersPacks, _Store.boostersPacks, products::boosterPacks, true);
+    paintPacks(view.counters, _Store.counters, products::counters, art::icons::counter);
+    paintPacks(view.tips, _Store.tips, products::tips, art::icons::tip);
+    paintPacks(view.boostersPacks, _Store.boostersPacks, products::boosterPacks, art::icons::boosters);
     paintBoosters();
     restack(*view.front.list);
 }
@@ -116,10 +124,12 @@ void ShopPanel::paintDeals() {
     for (size_t i = 0; i < _Store.deals.size(); ++i) {
         const DealRow& row = csc->view->deals[i];
         const std::string_view id = products::deals[i];
-        if (id == products::noAds)
+        if (id == products::noAds) {
             row.button->active = !Estatica.removeADS;
-        else
-            paintBundle(row, _Store.deals[i]);
+            showOnSandboxSheet(id, row.picture, {});
+        } else {
+            paintBundle(row, _Store.deals[i], id);
+        }
         row.price->text = products::shownPrice(id, _Store.deals[i].precio);
         sellOn(*row.button, id, row.picture, "");
     }

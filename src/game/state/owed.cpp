@@ -22,18 +22,13 @@ constexpr std::string_view journalKey = "owedJournal";
 constexpr size_t mostRecords = 1000;
 constexpr int recordsWarnedOf = 5;
 
-/// Beyond any game's own: a damaged save must not give a side game without end, or hold the drop queue up for good.
-constexpr int mostPieces = 2000;
-/// Twice the most balls or tries that the remote values may give a game.
-constexpr int mostSideGameTurns = 2000;
-
-/// Whether a record read from the save can be paid.
-bool isSound(const Owed& record) {
+/// Whether a record read from the save names what it owes soundly, whatever its amount.
+bool isSound(const Owed& record, const OwedBounds& bounds) {
     if (record.amount <= 0)
         return false;
     switch (record.kind) {
     case OwedKind::Piece:
-        if (record.what < 0 || record.what >= owedPieceCount || record.amount > mostPieces)
+        if (record.what < 0 || record.what >= owedPieceCount)
             return false;
         switch (OwedPiece(record.what)) {
         case OwedPiece::Charm:
@@ -44,15 +39,29 @@ bool isSound(const Owed& record) {
         }
     case OwedKind::Counters:
     case OwedKind::Tips: return true;
-    case OwedKind::Card: return record.what >= 0 && record.what <= indexOf(CardEvent::PIGGY) && record.detail >= 0;
-    case OwedKind::SideGame:
-        return record.what >= 0 && record.what <= indexOf(SideGame::DailyWheel) && record.amount <= mostSideGameTurns;
+    case OwedKind::Card:
+        return record.what >= 0 && record.what <= indexOf(CardEvent::PIGGY) && bounds.isCard &&
+               bounds.isCard(record.detail);
+    case OwedKind::SideGame: return record.what >= 0 && record.what < sideGameCount;
     case OwedKind::Booster: return record.what >= 0 && record.what < boosterKindCount;
-    case OwedKind::RewardSet:
-        // A set is paid once, or twice with the double reward.
-        return record.what >= 0 && record.what < specialCounterKindCount && record.detail >= 0 && record.amount <= 2;
+    case OwedKind::RewardSet: return record.what >= 0 && record.what < specialCounterKindCount && record.detail >= 0;
     }
     return false;
+}
+
+/// The most that one sound record may hold.
+int mostOf(const Owed& record, const OwedBounds& bounds) {
+    switch (record.kind) {
+    case OwedKind::Piece: return bounds.pieces;
+    case OwedKind::Counters: return bounds.counters;
+    case OwedKind::Tips: return bounds.tips;
+    case OwedKind::Card: return 1;
+    case OwedKind::SideGame: return bounds.sideGames[size_t(record.what)];
+    case OwedKind::Booster: return bounds.boosterRuns[size_t(record.what)];
+    // A set is paid once, or twice with the double reward.
+    case OwedKind::RewardSet: return 2;
+    }
+    return 0;
 }
 
 std::optional<Owed> parseRecord(std::string_view text) {
@@ -68,11 +77,25 @@ std::optional<Owed> parseRecord(std::string_view text) {
     }
     if (numbers[0] < 0 || numbers[0] >= owedKindCount)
         return std::nullopt;
-    Owed record{.kind = OwedKind(numbers[0]), .what = numbers[1], .detail = numbers[2], .amount = numbers[3]};
-    if (!isSound(record))
-        return std::nullopt;
-    return record;
+    return Owed{.kind = OwedKind(numbers[0]), .what = numbers[1], .detail = numbers[2], .amount = numbers[3]};
 }
+
+/// Warns of the first few records that a save holds wrongly, and then counts the rest.
+class RecordWarnings {
+public:
+    void warn(std::string_view record, std::string_view why) {
+        if (++count_ <= recordsWarnedOf)
+            logWarning("The saved \"{}\" holds {}: \"{:.80}\"", journalKey, why, record);
+    }
+    ~RecordWarnings() {
+        if (count_ > recordsWarnedOf)
+            logWarning("The saved \"{}\" holds {} more records that cannot be used as they are", journalKey,
+                       count_ - recordsWarnedOf);
+    }
+
+private:
+    int count_ = 0;
+};
 
 } // namespace
 
@@ -118,6 +141,14 @@ void OwedJournal::setAmount(int id, int amount) {
     store();
 }
 
+Owed* OwedJournal::sideGameOf(const Owed& record) {
+    if (record.kind != OwedKind::SideGame)
+        return nullptr;
+    const auto held = std::ranges::find_if(
+        records_, [&](const Owed& other) { return other.kind == OwedKind::SideGame && other.what == record.what; });
+    return held == records_.end() ? nullptr : &*held;
+}
+
 const Owed* OwedJournal::find(int id) const {
     const auto record = std::ranges::find(records_, id, &Owed::id);
     return record == records_.end() ? nullptr : &*record;
@@ -143,22 +174,34 @@ void OwedJournal::store() const {
     prefs().setString(journalKey, text);
 }
 
-void OwedJournal::load() {
+void OwedJournal::load(const OwedBounds& bounds) {
     records_.clear();
     if (const auto text = storedText(journalKey)) {
-        int unusable = 0;
+        RecordWarnings warnings;
         for (const std::string_view field : split(*text, ';')) {
-            const auto record = parseRecord(field);
-            if (record && records_.size() < mostRecords)
+            auto record = parseRecord(field);
+            if (!record || !isSound(*record, bounds)) {
+                warnings.warn(field, "something that cannot be used");
+                continue;
+            }
+            const int most = mostOf(*record, bounds);
+            if (record->amount > most) {
+                warnings.warn(field, fmt::format("more than one game could owe, {}", most));
+                record->amount = most;
+            }
+            // Whether a game was paid for twice cannot be told, so the two are one game, with the more that either has.
+            if (Owed* first = sideGameOf(*record)) {
+                warnings.warn(field, "a side game twice");
+                first->amount = std::max(first->amount, record->amount);
+                continue;
+            }
+            if (records_.size() < mostRecords)
                 owe(*record);
-            else if (++unusable <= recordsWarnedOf)
-                warnOfBadValue(journalKey, field);
+            else
+                warnings.warn(field, "more records than the game keeps");
         }
-        if (unusable > recordsWarnedOf)
-            logWarning("The saved \"{}\" holds {} more records that cannot be used", journalKey,
-                       unusable - recordsWarnedOf);
     }
-    takeOlderKeys();
+    takeOlderKeys(bounds);
     store();
     lastRun_.clear();
     for (const Owed& record : records_)
@@ -195,9 +238,9 @@ std::vector<int> oldList(std::string_view key) {
 
 } // namespace
 
-void OwedJournal::takeOlderKeys() {
-    const auto oweIfSound = [this](std::string_view key, Owed record) {
-        if (isSound(record))
+void OwedJournal::takeOlderKeys(const OwedBounds& bounds) {
+    const auto oweIfSound = [this, &bounds](std::string_view key, Owed record) {
+        if (isSound(record, bounds) && record.amount <= mostOf(record, bounds))
             owe(record);
         else if (record.amount != 0)
             warnOfBadValue(key, commaList(std::array{record.what, record.detail, record.amount}));

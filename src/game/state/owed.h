@@ -2,6 +2,8 @@
 
 #include "game/state/kinds.h"
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,11 +17,13 @@ namespace brinkfall {
 
 /// Their numbers are stored, so the order is fixed.
 enum class OwedKind {
-    Piece,     ///< Pieces to drop onto the table: `what` is an `OwedPiece`.
-    Counters,  ///< Counters on their way to the bank.
-    Tips,      ///< Tips on their way to the bank.
-    Card,      ///< Cards to draw: `what` is the `CardEvent` they are won for.
-    SideGame,  ///< What is left of a side game: `what` is a `SideGame`, `amount` its balls or tries.
+    Piece,    ///< Pieces to drop onto the table: `what` is an `OwedPiece`.
+    Counters, ///< Counters on their way to the bank.
+    Tips,     ///< Tips on their way to the bank.
+    Card,     ///< Cards to draw: `what` is the `CardEvent` they are won for.
+    /// What is left of a side game: `what` is a `SideGame`, `amount` its balls or tries; plinko keeps one more for its
+    /// end, which holds the offer of more balls and the double reward.
+    SideGame,
     Booster,   ///< What is left of a lasting booster: `what` is its `BoosterKind`, `amount` its ms or strokes.
     RewardSet, ///< One reward of a drawn set: `what` is a `SpecialCounterKind`, `detail` the set's level index.
 };
@@ -41,6 +45,7 @@ inline constexpr int owedPieceCount = 8;
 /// The side games that can be left in the middle. Their numbers are stored. A daily wheel is owed only for a spin that
 /// a pop-on offer's video paid for.
 enum class SideGame { Plinko, Claw, DailyWheel };
+inline constexpr int sideGameCount = 3;
 
 struct Owed {
     OwedKind kind{};
@@ -64,6 +69,20 @@ constexpr CharmColor charmColorOf(int code) {
     return CharmColor(code % charmColorCount);
 }
 
+/// The most that one record read from a save may hold: what one game could owe, as the game's tables and tunables
+/// stand. A record beyond it comes from a damaged or edited save.
+struct OwedBounds {
+    int pieces = 0;   ///< Of one kind, in one prize.
+    int counters = 0; ///< The largest prize of Counters...
+    int tips = 0;     ///< ...and of Tips.
+    /// A lasting booster's run, in ms or strokes; 0 for one that does not last.
+    std::array<int, boosterKindCount> boosterRuns{};
+    /// What one game of each side game holds at most, in `amount`.
+    std::array<int, sideGameCount> sideGames{};
+    /// Whether a card's code names a card.
+    std::function<bool(int code)> isCard;
+};
+
 /// The journal of owed records, stored whole in the commit of each change.
 class OwedJournal {
 public:
@@ -84,13 +103,15 @@ public:
     /// The ids of the records that the last run left, as `load` found them.
     std::span<const int> lastRun() const { return lastRun_; }
 
-    /// Reads what the last run left, the keys of older saves too. A record that cannot be used is dropped, with a
-    /// warning.
-    void load();
+    /// Reads what the last run left, the keys of older saves too. A record that cannot be used is dropped, and one that
+    /// holds more than `bounds` is cut to them; a side game held twice is one game. Each with a warning.
+    void load(const OwedBounds& bounds);
 
 private:
     void store() const;
-    void takeOlderKeys();
+    void takeOlderKeys(const OwedBounds& bounds);
+    /// The record of the same side game, if one is held.
+    Owed* sideGameOf(const Owed& record);
 
     std::vector<Owed> records_;
     std::vector<int> lastRun_;

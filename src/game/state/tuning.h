@@ -111,7 +111,9 @@ struct ShareTuning {
 inline ShareTuning _Share;
 
 struct ClawTuning {
-    int _COINS_CLAW_GAME = 3; ///< Tries in one game.
+    /// Tries in one game. The claw's coins, like its `fichas`, are tokens that each pay for a try; the remote key keeps
+    /// the name.
+    int _COINS_CLAW_GAME = 3;
     int _BUTTON_LOCK_CLAWGAME_TIME_MINUTES = 30;
     int _CLAW_SCORE_OFF_COUNTERS = 2;  ///< Counters for a charm that is not lit.
     int _CLAW_SCORE_ON_COUNTERS = 3;   ///< Unused.

@@ -59,6 +59,7 @@ Tutorial_Manager::Tutorial_Manager() : view_(std::make_unique<TutorialView>(*mac
     charms_tapador = _CanvasMainmenu.csc->menuCollectionButton.tapador;
     for (Button* button : {view_->messageButton, view_->glassButton, view_->tipsButton})
         TarvoMono::SetButtonEvent(*button, [this] { click_objeto_mensajes(); });
+    TarvoMono::SetButtonEvent(*view_->coverButton, [this] { missedTap(); });
     loadProgress();
 }
 

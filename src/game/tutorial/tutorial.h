@@ -104,6 +104,8 @@ private:
     void poneMensajesTutorial(); ///< Shows the lesson's message.
     void sacaMensajeTutorial();  ///< Removes it.
     void showPage(std::string_view clip);
+    /// A tap that the lesson's cover took shows the player what to tap.
+    void missedTap();
     void closeMessage();
     void closeTipsMessage();
     void clearScreen();

@@ -46,6 +46,13 @@ void Tutorial_Manager::showPage(std::string_view clip) {
     awaitsTap_ = true;
 }
 
+void Tutorial_Manager::missedTap() {
+    if (!awaitsTap_)
+        return;
+    _Sound.PlayOneShot(Sound::PinTap);
+    view_->nudge();
+}
+
 void Tutorial_Manager::click_objeto_mensajes() {
     if (!std::exchange(awaitsTap_, false))
         return;

@@ -44,6 +44,13 @@ Clip resting(Clip clip, Widget& button) {
     return clip.track(button.scale, {{0, 1}});
 }
 
+/// A tap that missed the button: it shakes its head at it, and swells.
+Clip nudging(Widget& button) {
+    return Clip(0.5f)
+        .track(button.rotation, {{0, 0}, {0.08f, -8}, {0.2f, 7}, {0.32f, -5}, {0.42f, 3}, {0.5f, 0}})
+        .track(button.stretch, {{0, Vec2(1)}, {0.12f, Vec2(1.16f)}, {0.5f, Vec2(1), Ease::OutCubic}});
+}
+
 } // namespace
 
 TutorialView::TutorialView(const Camera& camera) {
@@ -52,6 +59,8 @@ TutorialView::TutorialView(const Camera& camera) {
     objetoTutorial3D->active = false;
     playOnShow(*objetoTutorial3D, fadeIn(*objetoTutorial3D));
     objectoTutorial2D = &addCover(layer(Layer::Tutorial));
+    coverButton = &objectoTutorial2D->add<Button>(Place::fill(), "tutorialCover");
+    coverButton->sinks = false;
 
     buildMarks(camera);
     buildPinArrows(camera);
@@ -135,6 +144,7 @@ void TutorialView::buildMessage() {
     clips.add(tutorial_clips::nextPage, resting(pageTurn, *messageButton));
     clips.add(tutorial_clips::idle, pulse(*messageButton, 1.1f));
     clips.add(tutorial_clips::exit, springOut(panel, exitSeconds));
+    messageButton->animation.add(tutorial_clips::nudge, nudging(*messageButton));
 }
 
 void TutorialView::buildTipsMessage() {
@@ -153,6 +163,7 @@ void TutorialView::buildTipsMessage() {
     Animation& clips = dialog.root.animation;
     clips.add(tutorial_clips::tipsEntrance, resting(dialog.entrance(), *tipsButton));
     clips.add(tutorial_clips::tipsIdle, pulse(*tipsButton, 1.1f));
+    tipsButton->animation.add(tutorial_clips::nudge, nudging(*tipsButton));
     clips.add(tutorial_clips::tipsExit,
               springOut(dialog.card, exitSeconds).track(dialog.shade.alpha, {{0, 1}, {exitSeconds, 0}}));
 }
@@ -195,6 +206,12 @@ void TutorialView::hideLesson() {
     for (const Widget* holder : {objetoTutorial3D, objectoTutorial2D})
         for (const auto& part : holder->children())
             part->active = false;
+    coverButton->active = true;
+}
+
+void TutorialView::nudge() {
+    Button& button = objecto_mensajes2_tutorial->active ? *tipsButton : *messageButton;
+    button.animation.play(tutorial_clips::nudge);
 }
 
 } // namespace brinkfall

@@ -22,6 +22,8 @@ struct TutorialView : Pinned {
     void showTipsWon(int tips);
     /// Switches off the marks and the messages.
     void hideLesson();
+    /// Shakes the button of the message on screen.
+    void nudge();
 
     Widget* tapadorALL = nullptr;
     Widget* objetoTutorial3D = nullptr; ///< The shade, which holds the marks ("resalta").
@@ -33,6 +35,7 @@ struct TutorialView : Pinned {
     Widget* resalta_pinesAB = nullptr;
 
     Widget* objectoTutorial2D = nullptr; ///< Holds the messages, and swallows every other tap.
+    Button* coverButton = nullptr;       ///< Takes those taps, so that the message can show what to tap instead.
     Widget* objeto_mensajes_tutorial = nullptr;
     Button* messageButton = nullptr;
     Button* glassButton = nullptr;                ///< A message that asks for a tap on the glass takes that tap too.

@@ -40,6 +40,16 @@ std::optional<Owed> piecesOf(WheelPrize prize, int amount) {
 
 } // namespace
 
+int largestWheelPrize(WheelPrize prize) {
+    int largest = 0;
+    for (const WheelRows* table :
+         {&_Spinner.spinnerCounterTable, &_Dailyspinner.dailySpinnerCounterTable, &_Prospinner.proSpinnerCounterTable})
+        for (const WheelRow& row : *table)
+            if (row.prize == prize)
+                largest = std::max(largest, row.experiencia);
+    return largest;
+}
+
 void winTablePrize(const WheelRow& row, std::vector<int>* held) {
     const auto pieces = piecesOf(row.prize, row.experiencia);
     if (!pieces)

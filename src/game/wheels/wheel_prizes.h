@@ -125,6 +125,9 @@ struct ProSpinner : WheelDraw {
 };
 inline ProSpinner _Prospinner;
 
+/// The largest amount of this prize on any wheel.
+int largestWheelPrize(WheelPrize prize);
+
 /// Owes a prize that falls on the table until its pieces drop, and queues them: now, or when the `held` records are
 /// queued. Counters and Tips are left alone.
 void winTablePrize(const WheelRow& row, std::vector<int>* held = nullptr);

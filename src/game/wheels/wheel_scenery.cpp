@@ -71,10 +71,10 @@ void addTakings(Node& parent) {
                               {{-2.45f, 0.7f}, 2},
                               {{2.2f, -0.5f}, 5},
                               {{1.9f, 0.45f}, 2},
-                              {{-1.65f, 5.5f}, 6},
-                              {{-1.3f, 6.2f}, 2},
-                              {{1.65f, 5.7f}, 8},
-                              {{1.35f, 6.4f}, 1}})
+                              {{-2.05f, 3.2f}, 6},
+                              {{-1.7f, 3.8f}, 2},
+                              {{2.1f, 3.3f}, 8},
+                              {{1.75f, 3.9f}, 1}})
         for (int i = 0; i < stack.coins; ++i)
             parent.add(coin, Material{.color = palette::gold, .finish = Finish::Metal},
                        Vec3(stack.at.x + 0.03f * std::sin(2.4f * float(i)), floorY + thickness * float(i), stack.at.y));
@@ -185,7 +185,7 @@ Scene& addBoardwalk() {
     scene.lighting.towardLight = glm::normalize(Vec3(-0.45f, 0.65f, 0.6f));
     scene.lighting.sky = rgb(0xD0C8D8);
     scene.lighting.ground = rgb(0x806890);
-    addPierBackdrop(scene.backdrop);
+    addPierBackdrop(scene.backdrop, moonUnderTitle);
     addBulbString(scene.backdrop, 110);
 
     constexpr float left = -6;

@@ -115,6 +115,9 @@ void SandboxStore::confirm(const std::string& transactionId) {
     tell([this, transactionId](StoreListener& game) {
         if (!connected_ || faults.confirmation)
             return game.onPurchaseConfirmed(transactionId, unreachable);
+        // With no ledger nothing was sold, and there is nothing to confirm.
+        if (!hasLedger())
+            return game.onPurchaseConfirmed(transactionId, std::nullopt);
         std::optional<std::string> problem;
         try {
             openLedger().confirm(transactionId);

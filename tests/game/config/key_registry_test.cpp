@@ -1,5 +1,7 @@
 #include "game/config/key_registry.h"
 
+#include "game/config/apply_values.h"
+
 #include "app/modules.h"
 #include "game/cards/cards.h"
 #include "game/charms/charms.h"
@@ -305,6 +307,17 @@ TEST_F(KeyRegistryTest, AHarmfulValueIsLimitedWithAWarningThatNamesItsKey) {
     EXPECT_EQ(_Fisicas._GRAVITY_CONST, PhysicsTuning{}._GRAVITY_CONST);
     EXPECT_EQ(_Store.boosters[0].precio, 0);
     EXPECT_EQ(_.firebaseVersion, "493L");
+}
+
+TEST_F(KeyRegistryTest, AValueBeyondItsLimitsIsQuotedAsItWasWritten) {
+    registry.Start();
+    applyConfigFile({{"_COIN_MASS", "2147483647"}, {"_PRELOAD_COINS", "2147483647"}, {"_COIN_SCALE", "1e-30"}});
+    const std::string logged = warnings.take();
+    EXPECT_THAT(logged, HasSubstr("Remote \"_COIN_MASS\" cannot be 2147483647;"));
+    EXPECT_THAT(logged, HasSubstr("Remote \"_PRELOAD_COINS\" cannot be 2147483647;"));
+    EXPECT_THAT(logged, HasSubstr("Remote \"_COIN_SCALE\" cannot be 1e-30;"));
+    set("_COIN_MASS", 1e9f);
+    EXPECT_THAT(warnings.take(), HasSubstr("cannot be 1000000000;"));
 }
 
 TEST_F(KeyRegistryTest, AMinimumIsComparedWithItsMaximumOnlyAfterBothAreSet) {

@@ -3,6 +3,8 @@
 #include "game/state/tuning.h"
 #include "support/table_rig.h"
 
+#include <numeric>
+
 namespace brinkfall {
 namespace {
 
@@ -48,22 +50,30 @@ TEST_F(TablePowers, ALastingBoosterIsOwedAsWhatIsLeftOfItsRunUntilTheRunEnds) {
                 left.push_back(run->amount);
         return left;
     };
+    // A run started while one stands keeps a record of its own: together they hold what is left, none more than a run.
+    const auto expectOwed = [&](BoosterKind kind, int left, int oneRun) {
+        const std::vector<int> runs = owedOf(kind);
+        EXPECT_EQ(std::accumulate(runs.begin(), runs.end(), 0), left);
+        EXPECT_THAT(runs, testing::Each(testing::Le(oneRun)));
+    };
     machine().AparecerWall();
     run(5.5f);
     machine().AparecerWall();
     EXPECT_EQ(machine().tiempoMurosLeft, 2 * 15 - 6);
-    EXPECT_THAT(owedOf(BoosterKind::Walls), testing::ElementsAre(machine().tiempoMurosLeft * 1000));
+    expectOwed(BoosterKind::Walls, machine().tiempoMurosLeft * 1000, 15'000);
     run(2);
+    expectOwed(BoosterKind::Walls, machine().tiempoMurosLeft * 1000, 15'000);
+    run(7);
     EXPECT_THAT(owedOf(BoosterKind::Walls), testing::ElementsAre(machine().tiempoMurosLeft * 1000));
 
     machine().AparecerLongPusher();
     machine().AparecerLongPusher();
-    EXPECT_THAT(owedOf(BoosterKind::Bulldozer), testing::ElementsAre(2 * _Dozer._PUSHER_DOZER_MAX_TIMES));
+    expectOwed(BoosterKind::Bulldozer, 2 * _Dozer._PUSHER_DOZER_MAX_TIMES, _Dozer._PUSHER_DOZER_MAX_TIMES);
     machine().AparecerBouncer();
     EXPECT_THAT(owedOf(BoosterKind::Walls), testing::IsEmpty()) << "the bouncer ends the walls' run";
     EXPECT_THAT(owedOf(BoosterKind::Bouncer), testing::ElementsAre(15'000));
     run(20);
-    EXPECT_THAT(owedOf(BoosterKind::Bulldozer), testing::ElementsAre(machine().pusher.strokesLeft()));
+    expectOwed(BoosterKind::Bulldozer, machine().pusher.strokesLeft(), _Dozer._PUSHER_DOZER_MAX_TIMES);
     EXPECT_LT(machine().pusher.strokesLeft(), 2 * _Dozer._PUSHER_DOZER_MAX_TIMES);
     run(40);
     EXPECT_FALSE(machine().b_DozerActivado);

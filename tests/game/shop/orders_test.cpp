@@ -3,6 +3,7 @@
 #include "game/shop/products.h"
 #include "game/shop/store_tables.h"
 #include "game/state/tuning.h"
+#include "platform/desktop/save_file.h"
 #include "support/captured_warnings.h"
 #include "support/shop_journey.h"
 
@@ -250,12 +251,41 @@ TEST_F(Orders, PayTheirOwnProductHoweverLateAndOftenTheyCome) {
 TEST_F(Orders, WhoseGrantedMarkHoldsGarbageAreToldOfOnceAtTheStartAndMended) {
     save({{"order:spoilt", "}{garbage"}, {"order:sound", 1}});
     CapturedWarnings warnings;
-    start();
+    // The store never hears them confirmed, so their marks stay.
+    startWith({.confirmation = true});
     const std::string told = warnings.take();
     EXPECT_EQ(count(told, "\"order:spoilt\""), 1) << told;
     EXPECT_EQ(count(told, "order:sound"), 0) << told;
     quit();
     EXPECT_EQ(saved("order:spoilt"), StoredValue(1));
+}
+
+TEST_F(Orders, KeepTheirGrantedMarksOnlyWhileTheStoreMayDeliverThemAgain) {
+    const auto marks = [this] {
+        return std::ranges::count_if(SaveFile(folder.path()).load().values,
+                                     [](const auto& entry) { return entry.first.starts_with("order:"); });
+    };
+    // What long play left: the marks of orders that the store heard confirmed long ago.
+    StoredValues old;
+    for (int order = 0; order < 300; ++order)
+        old.emplace(fmt::format("order:{:024x}", order), 1);
+    save(old);
+    // The store hears no confirmation, and so delivers the order again at each start.
+    startWith({.confirmation = true});
+    openShop();
+    buy("deals[0]");
+    quit();
+    EXPECT_EQ(marks(), 301);
+    EXPECT_EQ(unconfirmedOrders().size(), 1U);
+
+    for (int restart = 0; restart < 2; ++restart) {
+        start();
+        wait(1);
+        EXPECT_EQ(state().tips, startTips + _Store.deals[0].tips) << "granted once";
+        quit();
+        EXPECT_EQ(marks(), 0);
+        EXPECT_TRUE(unconfirmedOrders().empty());
+    }
 }
 
 TEST_F(Orders, CountAsRestoredWhenTheStoreCallsThemDuplicatesInAnySpelling) {

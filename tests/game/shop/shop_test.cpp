@@ -1,4 +1,7 @@
+#include "engine/ui/label.h"
 #include "game/boosters/booster_inventory.h"
+#include "game/kit/format.h"
+#include "game/kit/layers.h"
 #include "game/shop/products.h"
 #include "game/shop/store_tables.h"
 #include "game/shop/wallet.h"
@@ -91,6 +94,35 @@ TEST_F(Shop, SellsEveryProductOfItsShelvesAndOfTheKiosk) {
     EXPECT_EQ(saved("ofertasCompradasTotal"), StoredValue(7));
     EXPECT_EQ(saved("removeADS"), StoredValue(1));
     EXPECT_EQ(saved("b_ComproDesbloqueoBoosters"), StoredValue(1));
+}
+
+/// The words on the sandbox store's own sheet.
+std::vector<std::string> sheetWords(const Widget& widget = layer(Layer::System)) {
+    std::vector<std::string> words;
+    if (!widget.active)
+        return words;
+    if (const auto* label = dynamic_cast<const Label*>(&widget); label && !label->text.empty())
+        words.push_back(label->text);
+    for (const auto& child : widget.children())
+        for (std::string& word : sheetWords(*child))
+            words.push_back(std::move(word));
+    return words;
+}
+
+TEST_F(Shop, TheSandboxSheetListsWhatThePackHoldsAndSaysWhatTheShopSays) {
+    using testing::Contains;
+    start();
+    openShop();
+    pick("deals[0]");
+    waitUntil([this] { return canClick("sandboxBuy"); });
+    const Deal& deal = _Store.deals[0];
+    const std::vector<std::string> words = sheetWords();
+    EXPECT_THAT(words, Contains(withThousands(deal.counters)));
+    EXPECT_THAT(words, Contains(withThousands(deal.tips)));
+    EXPECT_THAT(words, Contains("x" + withThousands(deal.numberOfBoosters)));
+    EXPECT_THAT(words, Contains("Sandbox store: nothing is charged"));
+    EXPECT_TRUE(sees("Sandbox store: nothing is charged"));
+    click("sandboxCancel");
 }
 
 TEST_F(Shop, ChargesBoostersOnceAndPointsAShortPlayerToTheTips) {

@@ -181,6 +181,75 @@ std::vector<Row> plinkoRows() {
     return rows;
 }
 
+// A game whose every ball lights enough pins for the double reward, which must pay all that the game won, however
+// often it is cut short; and whose video offer, declined, must pay it too.
+
+const std::string offeringConfig = fmt::format(R"({{"_TOTAL_PACHINKO_TOKENS_DROP": {0}, "DROPZONE_ADSVIEW": 1,
+    "_BUCKET_0_VALUE": {1}, "_BUCKET_1_VALUE": {1}, "_BUCKET_2_VALUE": {1}, "_BUCKET_3_VALUE": {1}}})",
+                                               plinkoBalls, ballValue);
+
+/// Whether a game that was cut short after a ball came back with the lit pins and the winnings of its balls.
+bool boardChecked = false;
+
+void dropBallForTheDouble(Game& game) {
+    plinko().cantidadPinesNecesarios = 1;
+    game.waitUntil([] { return plinko().b_canPlay && !plinko().b_fichaSoltada && plinko().plinkoFichasLeft > 0; });
+    ++ballsDropped;
+    game.player().tap(game.target("plinko"));
+}
+
+/// Each frame of a restart: plays on in a game that the start resumed, and declines its offer.
+void playForTheDouble(Game& game) {
+    if (!Estatica.b_pauseGamePorPachinko)
+        return;
+    plinko().cantidadPinesNecesarios = 1;
+    if (!boardChecked && plinko().b_canPlay && plinko().plinkoFichasLeft < plinkoBalls) {
+        boardChecked = true;
+        const int used = plinkoBalls - plinko().plinkoFichasLeft;
+        EXPECT_FALSE(plinko().pinesEncendidos.empty()) << "the lit pins";
+        EXPECT_EQ(plinko().sumaGanadoCounter + plinko().sumaGanadoTips, used * ballValue) << "the winnings so far";
+    }
+    if (game.canClick("botonNegarPlinko"))
+        game.click("botonNegarPlinko");
+    else if (plinko().b_canPlay && !plinko().b_fichaSoltada && plinko().plinkoFichasLeft > 0)
+        dropBallForTheDouble(game);
+}
+
+void judgeTheDouble(const Books& before, const Books& after, Game&) {
+    EXPECT_EQ(after.owed, 0);
+    judgePlinko(before, after, dropZoneCounters() + plinkoBalls * ballValue);
+}
+
+std::vector<Row> plinkoDoubleRows() {
+    std::vector<Row> rows;
+    rows.push_back({.name = "PlinkoWithPinsLit",
+                    .config = config,
+                    .act =
+                        [](Game& game) {
+                            boardChecked = false;
+                            tipDropZone(game);
+                            dropBallForTheDouble(game);
+                        },
+                    .moments = {0, 4.5, 5.9, 6.1, 6.5, 8, 11},
+                    .resume = playForTheDouble,
+                    .judge = judgeTheDouble});
+    rows.push_back({.name = "PlinkoAtTheOffer",
+                    .config = offeringConfig,
+                    .act =
+                        [](Game& game) {
+                            boardChecked = false;
+                            tipDropZone(game);
+                            for (int ball = 0; ball < plinkoBalls; ++ball)
+                                dropBallForTheDouble(game);
+                            game.waitUntil([&game] { return game.canClick("botonNegarPlinko"); });
+                        },
+                    // The offer's ring runs out after 5 s, and the double reward is paid 2.6 s later.
+                    .moments = {0, 1.0 / 60, 0.5, 2, 4.9, 5.5, 7, 8, 12},
+                    .resume = playForTheDouble,
+                    .judge = judgeTheDouble});
+    return rows;
+}
+
 /// Breaks open a piggy bank that the hammers just pay for, and judges its prize.
 Row piggy(std::string name, PiggyKind kind, std::vector<double> moments,
           std::function<void(const Books& before, const Books& after)> prize, StoredValues more = {}) {
@@ -240,7 +309,7 @@ std::vector<Row> piggyRows() {
 
 std::vector<Row> sideGameRows() {
     std::vector<Row> rows;
-    for (auto* rowsOf : {clawRows, plinkoRows, piggyRows})
+    for (auto* rowsOf : {clawRows, plinkoRows, plinkoDoubleRows, piggyRows})
         for (Row& row : rowsOf())
             rows.push_back(std::move(row));
     return rows;
