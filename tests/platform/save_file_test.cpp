@@ -259,8 +259,9 @@ TEST_F(SaveFileTest, ACopyThatIsAFolderIsKeptAsideAndANewOneIsMade) {
         {
             Preferences prefs = open();
             EXPECT_EQ(prefs.getInt("tips", -1), tips);
-            if (told)
+            if (told) {
                 EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr(told)));
+            }
             EXPECT_EQ(prefs.takeNotice(), std::nullopt);
             prefs.setInt("tips", 4);
         }
@@ -280,8 +281,9 @@ TEST_F(SaveFileTest, AnEmptySaveIsDamagedUnlessItIsAFirstStartThatWasKilled) {
             folder.write("save.db.backup", "");
         {
             Preferences prefs = open();
-            if (withCopy)
+            if (withCopy) {
                 EXPECT_THAT(prefs.takeNotice(), Optional(HasSubstr("new game")));
+            }
             EXPECT_EQ(prefs.takeNotice(), std::nullopt);
             prefs.setInt("tips", 5);
         }

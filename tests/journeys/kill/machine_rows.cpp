@@ -79,8 +79,9 @@ Judge tapBuys(std::function<int(const Books&, const Books&)> alsoBought = {}) {
         const int spent = before.counters - after.counters;
         EXPECT_EQ(spent, 1) << "the tap's frame is stored";
         EXPECT_EQ(arrivedOf(PieceKind::Counter, before, after), spent);
-        if (alsoBought)
+        if (alsoBought) {
             EXPECT_EQ(alsoBought(before, after), spent);
+        }
     };
 }
 

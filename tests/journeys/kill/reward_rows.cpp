@@ -172,8 +172,9 @@ Row popOnOffer() {
             .judge =
                 [](const Books& before, const Books& after, Game&) {
                     EXPECT_EQ(after.owed, 0);
-                    if (after.counters != before.counters)
+                    if (after.counters != before.counters) {
                         EXPECT_EQ(after.counters, before.counters + counters);
+                    }
                 }};
 }
 
