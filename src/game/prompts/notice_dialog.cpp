@@ -6,12 +6,25 @@
 #include "game/state/play_control.h"
 #include "game/state/services.h"
 
+#include <algorithm>
+
 namespace brinkfall {
 namespace {
 
 constexpr size_t addressLineLength = 40;
 const Place messageAlone = Place::top(0, 318, 760, 305);
-const Place messageOverAddress = Place::top(0, 265, 760, 200);
+const Place messageOverAddress = Place::top(0, 250, 760, 200);
+
+/// The address's pill grows with its lines, down to the OK button, so that a long path keeps its letters' size.
+Place addressPlace(std::string_view lines) {
+    constexpr float padding = 14;
+    constexpr float lineHeight = 35;
+    constexpr float mostHeight = 154;
+    const auto count = float(std::ranges::count(lines, '\n') + 1);
+    constexpr float topEdge = 358;
+    const float height = std::clamp(padding + lineHeight * count, 90.f, mostHeight);
+    return Place::top(0, topEdge + height / 2, 760, height);
+}
 
 /// Lines break only at spaces, which an address has none of: it breaks after a slash instead, where it must.
 std::string brokenAtSlashes(std::string_view address) {
@@ -63,6 +76,7 @@ void addNoticeDialog(std::string buttonName, Picture icon, std::function<std::op
             message.text = std::move(notice->text);
             address.active = !notice->address.empty();
             addressText.text = brokenAtSlashes(notice->address);
+            static_cast<Place&>(address) = addressPlace(addressText.text);
             static_cast<Place&>(message) = address.active ? messageOverAddress : messageAlone;
             dialog.root.active = true;
         }
