@@ -53,9 +53,13 @@ void pressTry(Game& game) {
     game.player().tap(game.target("clawButton"));
 }
 
-/// Drops a ball on the board, where the lit pins can never earn the double reward.
-void dropBall(Game& game) {
-    plinko().cantidadPinesNecesarios = 1000;
+/// Where the lit pins can never earn the double reward, and where any earns it.
+constexpr int pinsNeverEnough = 1000;
+constexpr int onePinEnough = 1;
+
+/// Drops a ball on the board, which then asks so many lit pins for the double reward.
+void dropBall(Game& game, int pinsNeeded = pinsNeverEnough) {
+    plinko().cantidadPinesNecesarios = pinsNeeded;
     game.waitUntil([] { return plinko().b_canPlay && !plinko().b_fichaSoltada && plinko().plinkoFichasLeft > 0; });
     ++ballsDropped;
     game.player().tap(game.target("plinko"));
@@ -191,18 +195,11 @@ const std::string offeringConfig = fmt::format(R"({{"_TOTAL_PACHINKO_TOKENS_DROP
 /// Whether a game that was cut short after a ball came back with the lit pins and the winnings of its balls.
 bool boardChecked = false;
 
-void dropBallForTheDouble(Game& game) {
-    plinko().cantidadPinesNecesarios = 1;
-    game.waitUntil([] { return plinko().b_canPlay && !plinko().b_fichaSoltada && plinko().plinkoFichasLeft > 0; });
-    ++ballsDropped;
-    game.player().tap(game.target("plinko"));
-}
-
 /// Each frame of a restart: plays on in a game that the start resumed, and declines its offer.
 void playForTheDouble(Game& game) {
     if (!Estatica.b_pauseGamePorPachinko)
         return;
-    plinko().cantidadPinesNecesarios = 1;
+    plinko().cantidadPinesNecesarios = onePinEnough;
     if (!boardChecked && plinko().b_canPlay && plinko().plinkoFichasLeft < plinkoBalls) {
         boardChecked = true;
         const int used = plinkoBalls - plinko().plinkoFichasLeft;
@@ -212,7 +209,7 @@ void playForTheDouble(Game& game) {
     if (game.canClick("botonNegarPlinko"))
         game.click("botonNegarPlinko");
     else if (plinko().b_canPlay && !plinko().b_fichaSoltada && plinko().plinkoFichasLeft > 0)
-        dropBallForTheDouble(game);
+        dropBall(game, onePinEnough);
 }
 
 void judgeTheDouble(const Books& before, const Books& after, Game&) {
@@ -228,7 +225,7 @@ std::vector<Row> plinkoDoubleRows() {
                         [](Game& game) {
                             boardChecked = false;
                             tipDropZone(game);
-                            dropBallForTheDouble(game);
+                            dropBall(game, onePinEnough);
                         },
                     .moments = {0, 4.5, 5.9, 6.1, 6.5, 8, 11},
                     .resume = playForTheDouble,
@@ -240,7 +237,7 @@ std::vector<Row> plinkoDoubleRows() {
                             boardChecked = false;
                             tipDropZone(game);
                             for (int ball = 0; ball < plinkoBalls; ++ball)
-                                dropBallForTheDouble(game);
+                                dropBall(game, onePinEnough);
                             game.waitUntil([&game] { return game.canClick("botonNegarPlinko"); });
                         },
                     // The offer's ring runs out after 5 s, and the double reward is paid 2.6 s later.
