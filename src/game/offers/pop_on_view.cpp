@@ -13,6 +13,8 @@ constexpr Vec2 cardSize{960, 220};
 /// the pile.
 constexpr float cardY = -45;
 
+/// The prize grows from this as the card lands, so that the medallion is never empty.
+constexpr float prizeFirstScale = 0.35f;
 constexpr std::array prizePictures{art::boosters::walls,       art::boosters::bouncer, art::boosters::surge_counter,
                                    art::boosters::bulldozer,   art::boosters::cascade, art::boosters::rare_charm,
                                    art::boosters::pin_lighter, art::icons::pro_wheel,  art::icons::hammer_gold};
@@ -30,7 +32,7 @@ void addClips(const PopOnView& view) {
                                                    .track(card.alpha, {{0.15f, 1}, {0.4f, 0, Ease::InQuad}})
                                                    .at(0.4f, [&card] { card.active = false; }));
     view.prize.animation.add(view.prizeAppears,
-                             Clip(0.7f).track(view.prize.scale, {{0.2f, 0}, {0.7f, 1, Ease::OutBack}}));
+                             Clip(0.5f).track(view.prize.scale, {{0, prizeFirstScale}, {0.5f, 1, Ease::OutBack}}));
     view.prize.animation.add(view.prizeStands, pulse(view.prize, 1.1f, 1.4f));
     playOnShow(view.OkPopOnButton, pulse(view.OkPopOnButton, 1.04f));
 }
@@ -39,7 +41,7 @@ void addClips(const PopOnView& view) {
 
 void PopOnView::showPrize(PopOnPrize shown, int counters) {
     prize.picture = prizePictures[indexOf(shown)];
-    prize.scale = 0;
+    prize.scale = prizeFirstScale;
     // A title that offers one of two leaves the name of the one drawn to the tag; any other title already says it.
     const std::string_view name = FixedTexts::offersPopOn[indexOf(shown)].name;
     prizeTag.active = !PopOnPanel.text.ends_with(" : " + std::string(name));
