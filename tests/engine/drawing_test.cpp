@@ -1,4 +1,5 @@
 #include "engine/render/changed_areas.h"
+#include "engine/render/interface_layers.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/image.h"
 #include "engine/ui/painter.h"
@@ -68,6 +69,42 @@ TEST_F(DrawingTest, TextWrapsWhereThereIsRoomAndShrinksWhereThereIsNone) {
     const TextLayout low = layOutText(fonts, "Don’t forget your Daily Challenges", style, {450, 40});
     ASSERT_EQ(low.lines.size(), 1);
     EXPECT_THAT(low.lines[0].width * low.size, testing::AllOf(testing::Gt(420), testing::Le(450)));
+}
+
+TEST(InterfaceLayers, ShapesThatHoldStillGoIntoTheLowestLayerThatKeepsTheOrderOfWhatOverlaps) {
+    constexpr bool still = true;
+    constexpr bool moves = false;
+    struct Shape {
+        Rect bounds;
+        bool still;
+        LayerPlace place; // with three layers
+        LayerPlace withOne;
+    };
+    const Rect left = Rect::around({-200, 0}, {300, 300});
+    const Rect right = Rect::around({200, 0}, {300, 300});
+    const Rect whole = Rect::around({0, 0}, {1000, 1000});
+    // A row of two tiles, rays turning on the left one, words over them, a bulb blinking over all and a badge over it.
+    const Shape shapes[] = {
+        {whole, still, {0, true}, {0, true}},
+        {left, still, {0, true}, {0, true}},
+        {right, still, {0, true}, {0, true}},
+        {left, moves, {0, false}, {0, false}},
+        {Rect::around({-200, 0}, {100, 50}), still, {1, true}, {0, false}},
+        {Rect::around({200, 0}, {100, 50}), still, {0, true}, {0, true}},
+        {whole, moves, {1, false}, {0, false}},
+        {Rect::around({0, 0}, {20, 20}), still, {2, true}, {0, false}},
+    };
+    std::vector<Painter::Mark> marks;
+    std::vector<bool> stillness;
+    for (const Shape& shape : shapes) {
+        marks.push_back({.look = 0, .bounds = shape.bounds, .brush = {}, .fillsArea = false});
+        stillness.push_back(shape.still);
+    }
+    for (const auto& [layers, expected] : {std::pair(3, &Shape::place), std::pair(1, &Shape::withOne)}) {
+        const std::vector<LayerPlace> places = placeInLayers(marks, stillness, layers);
+        for (size_t i = 0; i < marks.size(); ++i)
+            EXPECT_EQ(places[i], shapes[i].*expected) << "shape " << i << " with " << layers << " layers";
+    }
 }
 
 TEST_F(DrawingTest, BalancedTextLeavesNoWordAloneAndKeepsItsLineBreaks) {

@@ -1,7 +1,10 @@
 #include "engine/render/renderer.h"
 #include "game/offers/pop_on_offer.h"
 #include "game/state/panel_flows.h"
+#include "game/state/services.h"
+#include "platform/paths.h"
 #include "support/quiz_player.h"
+#include "support/screens.h"
 
 #include <algorithm>
 #include <thread>
@@ -12,12 +15,19 @@ namespace {
 using PicturesJourney = Journey;
 
 /// A frame laid together from the renderer's layers may round a level away from the same frame drawn whole; a missing
-/// picture is far more than that.
-bool looksTheSame(const Bitmap& shown, const Bitmap& whole) {
+/// picture is far more than that. So is a stale part of a layer, but shapes that merely touch, or lie in one plane, may
+/// be drawn in another order, which changes a few pixels at their edge: `strays` of them may differ more.
+bool looksTheSame(const Bitmap& shown, const Bitmap& whole, long strays = 0) {
     constexpr int rounding = 2;
-    return shown.size == whole.size && std::ranges::equal(shown.pixels, whole.pixels, [](glm::u8vec4 a, glm::u8vec4 b) {
-               return glm::all(glm::lessThanEqual(glm::abs(glm::ivec4(a) - glm::ivec4(b)), glm::ivec4(rounding)));
-           });
+    if (shown.size != whole.size)
+        return false;
+    const auto differ = [](glm::u8vec4 a, glm::u8vec4 b) {
+        return glm::any(glm::greaterThan(glm::abs(glm::ivec4(a) - glm::ivec4(b)), glm::ivec4(rounding)));
+    };
+    long differing = 0;
+    for (size_t i = 0; i < shown.pixels.size(); ++i)
+        differing += differ(shown.pixels[i], whole.pixels[i]);
+    return differing <= strays;
 }
 
 /// The game's frames do not wait long for pictures still being decoded; they must arrive as they would have looked.
@@ -87,6 +97,26 @@ TEST_F(PicturesJourney, NoFrameOfAnOpeningScreenLacksItsPictures) {
         quit();
     }
 }
+
+class KeptInLayers : public ScreenJourney, public testing::WithParamInterface<Screen> {};
+
+/// What the renderer keeps from frame to frame, and what it draws anew between, lay together into the screen as a
+/// renderer that has kept nothing draws it.
+TEST_P(KeptInLayers, LookAsTheScreenDrawnWhole) {
+    options.size = {270, 480};
+    open(GetParam());
+    for (int frame = 0; frame < 45; ++frame) {
+        player().runFrame();
+        player().draw(Renderer::Pictures::All);
+    }
+    const Bitmap kept = player().draw(Renderer::Pictures::All).capture();
+    Renderer whole(findAssets());
+    whole.draw(stage(), options.size, Renderer::Pictures::All);
+    EXPECT_TRUE(looksTheSame(kept, whole.capture(), 8));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KeptInLayers, testing::ValuesIn(screens),
+                         [](const testing::TestParamInfo<Screen>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace brinkfall

@@ -65,26 +65,32 @@ std::vector<Rect> merged(std::vector<Rect> areas) {
 
 } // namespace
 
-std::vector<Rect> ChangedAreas::update(std::span<const Painter::Mark> marks, Rect area) {
-    const std::vector<Painter::Mark> last = std::exchange(last_, {marks.begin(), marks.end()});
-
+std::vector<int> sameMarks(std::span<const Painter::Mark> last, std::span<const Painter::Mark> now) {
     std::unordered_map<std::uint64_t, std::vector<int>> unmatched;
     for (int i = int(last.size()) - 1; i >= 0; --i)
         unmatched[last[size_t(i)].look].push_back(i);
-    std::vector<int> matched(marks.size(), -1);
-    for (size_t i = 0; i < marks.size(); ++i) {
-        if (auto alike = unmatched.find(marks[i].look); alike != unmatched.end() && !alike->second.empty()) {
+    std::vector<int> matched(now.size(), -1);
+    for (size_t i = 0; i < now.size(); ++i) {
+        if (auto alike = unmatched.find(now[i].look); alike != unmatched.end() && !alike->second.empty()) {
             matched[i] = alike->second.back();
             alike->second.pop_back();
         }
     }
     const std::vector<bool> kept = keptInOrder(matched);
+    for (size_t i = 0; i < now.size(); ++i)
+        matched[i] = kept[i] ? matched[i] : -1;
+    return matched;
+}
+
+std::vector<Rect> ChangedAreas::update(std::span<const Painter::Mark> marks, Rect area) {
+    const std::vector<Painter::Mark> last = std::exchange(last_, {marks.begin(), marks.end()});
+    const std::vector<int> same = sameMarks(last, marks);
 
     std::vector<bool> lastKept(last.size(), false);
     std::vector<Rect> changes;
     for (size_t i = 0; i < marks.size(); ++i) {
-        if (kept[i])
-            lastKept[size_t(matched[i])] = true;
+        if (same[i] >= 0)
+            lastKept[size_t(same[i])] = true;
         else
             changes.push_back(marks[i].bounds);
     }

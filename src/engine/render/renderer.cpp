@@ -3,6 +3,7 @@
 #include "engine/core/fingerprint.h"
 #include "engine/render/changed_areas.h"
 #include "engine/render/flat_renderer.h"
+#include "engine/render/interface_layers.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/still_batches.h"
 #include "engine/scene/shapes.h"
@@ -11,6 +12,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <malloc.h>
 #include <optional>
@@ -77,7 +79,10 @@ struct Target {
     gl::Renderbuffer resolvedColor;
 };
 
-/// A picture of the interface, in premultiplied colour, that is kept from frame to frame.
+/// How many pictures the interface is kept in at most. Each costs a copy over the window where it is not empty.
+constexpr int interfaceLayers = 3;
+
+/// A picture of some of the interface, in premultiplied colour, that is kept from frame to frame.
 struct InterfaceLayer {
     explicit InterfaceLayer(glm::ivec2 pixels) : size(pixels) {
         glBindTexture(GL_TEXTURE_2D, color);
@@ -91,6 +96,8 @@ struct InterfaceLayer {
     glm::ivec2 size;
     gl::Texture color;
     gl::Framebuffer framebuffer;
+    ChangedAreas changes;
+    bool stale = true; ///< It does not show what the last frame's shapes drew.
 };
 
 /// Sums up a painter's batches, for knowing whether what they drew still holds.
@@ -151,7 +158,7 @@ public:
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         drawSurround(surround, viewport);
-        drawInterface(interface, visible, viewport);
+        drawInterface(interface, viewport);
         if (const auto now = std::chrono::steady_clock::now(); now > lastTrim_ + timeBetweenTrims) {
             malloc_trim(0);
             lastTrim_ = now;
@@ -281,62 +288,79 @@ private:
             drawMeshes(batch);
     }
 
-    /// Draws anew, into the interface's layer, the parts where it changed, and lays the layer over the scene.
-    void drawInterface(const Painter& interface, std::span<const Painter::Batch> visible, const Viewport& viewport) {
-        if (!interface_ || interface_->size != viewport.pixels) {
-            interface_.emplace(viewport.pixels);
-            interfaceStale_ = true;
-        }
-        const Viewport inLayer{glm::ivec2(0), viewport.pixels, viewport.canvas};
+    /// Draws the interface over the scene: what holds still from its layers, each drawn anew only where it changed,
+    /// and the rest between them.
+    void drawInterface(const Painter& interface, const Viewport& viewport) {
         // The part from the last shape that hides all before it, as in the batches.
-        std::span<const Painter::Mark> shown = interface.marks();
-        for (size_t i = shown.size(); i-- > 0;) {
-            if (flat_.coversScreen(shown[i].brush, shown[i].fillsArea)) {
-                shown = shown.subspan(i);
+        const std::span<const Painter::Mark> marks = interface.marks();
+        size_t first = 0;
+        for (size_t i = marks.size(); i-- > 0;) {
+            if (flat_.coversScreen(marks[i].brush, marks[i].fillsArea)) {
+                first = i;
                 break;
             }
         }
-        std::vector<Rect> areas = changes_.update(shown, viewport.canvas);
-        const bool changedWhole = areas.size() == 1 && areas.front() == viewport.canvas;
-        if (std::exchange(interfaceChangedWhole_, changedWhole) && changedWhole) {
-            // While most of it changes, frame after frame, the layer would only add a copy.
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(viewport.corner.x, viewport.corner.y, viewport.pixels.x, viewport.pixels.y);
-            drawFlat(visible, flatProjection(viewport.canvas, 0), &viewport);
-            interfaceStale_ = true;
-            return;
+        const std::span<const Painter::Mark> shown = marks.subspan(first);
+        const std::vector<LayerPlace> places = placeInLayers(shown, stillMarks_.update(shown), interfaceLayers);
+        std::array<std::vector<size_t>, interfaceLayers> kept;
+        std::array<std::vector<size_t>, interfaceLayers> drawnEachFrame;
+        for (size_t i = 0; i < places.size(); ++i)
+            (places[i].kept ? kept : drawnEachFrame)[size_t(places[i].layer)].push_back(first + i);
+
+        for (size_t layer = 0; layer < interfaceLayers; ++layer) {
+            if (kept[layer].empty())
+                interface_[layer].reset();
+            else
+                drawLayer(interface, kept[layer], interface_[layer], viewport);
+            if (!drawnEachFrame[layer].empty())
+                drawFlat(interface.batchesOf(drawnEachFrame[layer]), flatProjection(viewport.canvas, 0), &viewport);
         }
-        if (std::exchange(interfaceStale_, false))
+    }
+
+    /// Draws anew, into the layer, the parts where its shapes changed, and lays the layer over the window.
+    void drawLayer(const Painter& interface, std::span<const size_t> members, std::optional<InterfaceLayer>& layer,
+                   const Viewport& viewport) {
+        if (!layer || layer->size != viewport.pixels)
+            layer.emplace(viewport.pixels);
+        const Viewport inLayer{glm::ivec2(0), viewport.pixels, viewport.canvas};
+        std::vector<Painter::Mark> marks;
+        marks.reserve(members.size());
+        for (const size_t member : members)
+            marks.push_back(interface.marks()[member]);
+        std::vector<Rect> areas = layer->changes.update(marks, viewport.canvas);
+        if (std::exchange(layer->stale, false))
             areas = {viewport.canvas};
         for (Rect& changed : areas)
             changed = widened(changed, viewport);
 
-        glBindFramebuffer(GL_FRAMEBUFFER, interface_->framebuffer);
-        glViewport(0, 0, viewport.pixels.x, viewport.pixels.y);
-        glClearColor(0, 0, 0, 0);
-        glEnable(GL_SCISSOR_TEST);
-        for (const Rect& changed : areas) {
-            const glm::ivec4 box = inLayer.pixelsOf(changed);
-            glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
-            glClear(GL_COLOR_BUFFER_BIT);
+        if (!areas.empty()) {
+            glBindFramebuffer(GL_FRAMEBUFFER, layer->framebuffer);
+            glViewport(0, 0, viewport.pixels.x, viewport.pixels.y);
+            glClearColor(0, 0, 0, 0);
+            glEnable(GL_SCISSOR_TEST);
+            for (const Rect& changed : areas) {
+                const glm::ivec4 box = inLayer.pixelsOf(changed);
+                glScissor(box.x, box.y, box.z - box.x, box.w - box.y);
+                glClear(GL_COLOR_BUFFER_BIT);
+            }
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0, 0, 0, 1);
+            if (!drawFlat(interface.batchesOf(members), flatProjection(viewport.canvas, 0), &inLayer, areas))
+                layer->stale = true;
+            ++interfaceDraws;
         }
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
-        if (!areas.empty() && !drawFlat(visible, flatProjection(viewport.canvas, 0), &inLayer, areas))
-            interfaceStale_ = true;
-        interfaceDraws += !areas.empty();
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(viewport.corner.x, viewport.corner.y, viewport.pixels.x, viewport.pixels.y);
-        if (!visible.empty() && flat_.coversScreen(visible.front())) {
+        if (flat_.coversScreen(marks.front().brush, marks.front().fillsArea)) {
             // Nothing shows through, so the layer is copied whole.
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, interface_->framebuffer);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, layer->framebuffer);
             glBlitFramebuffer(0, 0, viewport.pixels.x, viewport.pixels.y, viewport.corner.x, viewport.corner.y,
                               viewport.corner.x + viewport.pixels.x, viewport.corner.y + viewport.pixels.y,
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         } else {
-            flat_.drawLayer(interface_->color, viewport, coveredCells(shown, inLayer));
+            flat_.drawLayer(layer->color, viewport, coveredCells(marks, inLayer));
             ++drawCalls;
         }
     }
@@ -413,10 +437,8 @@ private:
     StillBatches still_;
     std::optional<Target> layer_;
     std::optional<Target> frame_;
-    std::optional<InterfaceLayer> interface_;
-    ChangedAreas changes_;
-    bool interfaceStale_ = true; ///< The layer does not show what the last frame's shapes drew.
-    bool interfaceChangedWhole_ = false;
+    std::array<std::optional<InterfaceLayer>, interfaceLayers> interface_;
+    StillMarks stillMarks_;
     std::chrono::steady_clock::time_point lastTrim_ = std::chrono::steady_clock::now();
 };
 

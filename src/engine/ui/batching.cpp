@@ -26,7 +26,7 @@ struct Group {
 
 } // namespace
 
-std::vector<Batch> gatherIntoBatches(std::vector<Painter::Shape> shapes) {
+std::vector<Batch> gatherIntoBatches(std::span<const Painter::Shape> shapes) {
     std::vector<Waiting> waiting(shapes.size());
     std::vector<Group> groups;
     for (size_t i = 0; i < shapes.size(); ++i) {

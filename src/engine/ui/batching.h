@@ -5,6 +5,6 @@
 namespace brinkfall {
 
 /// Sorts shapes, given from back to front, into few draw calls. Two that overlap keep their order.
-std::vector<Painter::Batch> gatherIntoBatches(std::vector<Painter::Shape> shapes);
+std::vector<Painter::Batch> gatherIntoBatches(std::span<const Painter::Shape> shapes);
 
 } // namespace brinkfall

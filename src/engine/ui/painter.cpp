@@ -33,10 +33,9 @@ bool Painter::begin(const Brush& brush, Rect bounds, bool solid) {
 
 void Painter::finish() {
     marks_.clear();
+    std::erase_if(shapes_, [](const Shape& shape) { return shape.batch.triangles.empty(); });
     for (const Shape& shape : shapes_) {
         const Batch& batch = shape.batch;
-        if (batch.triangles.empty())
-            continue;
         Vec2 low(std::numeric_limits<float>::max());
         Vec2 high(std::numeric_limits<float>::lowest());
         for (const Corner& corner : batch.triangles) {
@@ -51,8 +50,15 @@ void Painter::finish() {
         look.add(std::span(batch.triangles));
         marks_.push_back({look.value(), bounds, batch.brush, batch.fillsArea});
     }
-    batches_ = gatherIntoBatches(std::move(shapes_));
-    shapes_.clear();
+    batches_ = gatherIntoBatches(shapes_);
+}
+
+std::vector<Painter::Batch> Painter::batchesOf(std::span<const size_t> marks) const {
+    std::vector<Shape> shapes;
+    shapes.reserve(marks.size());
+    for (const size_t mark : marks)
+        shapes.push_back(shapes_[mark]);
+    return gatherIntoBatches(shapes);
 }
 
 void Painter::quad(std::array<Corner, 4> corners, bool additive) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace brinkfall {
 
@@ -78,13 +79,15 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
     /// Of each shape, in the order painted.
     const std::vector<Mark>& marks() const { return marks_; }
+    /// The batches that draw only the shapes of these marks, given in the order painted.
+    std::vector<Batch> batchesOf(std::span<const size_t> marks) const;
     void listPictures(std::vector<Picture>& pictures) const;
 
 private:
     Rect toCanvas(Rect bounds) const;
 
     Rect area_;
-    std::vector<Shape> shapes_;
+    std::vector<Shape> shapes_; ///< Once finished, only those that drew, one for each mark.
     std::vector<Batch> batches_;
     std::vector<Mark> marks_;
 };
