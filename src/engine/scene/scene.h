@@ -28,4 +28,7 @@ struct Scene {
     Lighting lighting;
 };
 
+/// Adds the pictures of all its nodes, its signs and its backdrop, shown or not, as drawn at any size.
+void listEveryPicture(const Scene& scene, std::vector<PictureUse>& pictures);
+
 } // namespace brinkfall

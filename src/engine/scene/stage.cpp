@@ -1,6 +1,10 @@
 #include "engine/scene/stage.h"
 
+#include "engine/scene/sign.h"
+#include "engine/ui/image.h"
+
 #include <algorithm>
+#include <span>
 
 namespace brinkfall {
 namespace {
@@ -8,7 +12,25 @@ namespace {
 // After a stall the game loses time instead of racing to make it up.
 constexpr float longestFrame = 0.1f;
 
+void listEveryPicture(const Node& node, std::vector<PictureUse>& pictures) {
+    if (node.material.picture)
+        pictures.push_back({node.material.picture});
+    if (const Sign* sign = node.asSign())
+        listEveryPicture(sign->face, pictures);
+    for (const auto& child : node.children())
+        listEveryPicture(*child, pictures);
+}
+
 } // namespace
+
+void listEveryPicture(const Scene& scene, std::vector<PictureUse>& pictures) {
+    const size_t first = pictures.size();
+    listEveryPicture(scene.backdrop, pictures);
+    listEveryPicture(scene.root, pictures);
+    // A sign and the backdrop may be seen larger than laid out.
+    for (PictureUse& use : std::span(pictures).subspan(first))
+        use = {use.picture};
+}
 
 Scene& Stage::addScene() {
     return *scenes_.emplace_back(std::make_unique<Scene>());

@@ -35,6 +35,7 @@ public:
     std::vector<PictureUse> picturesAhead;
 
     Scene& addScene();
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     /// The camera starts switched off.
     Camera& addCamera(Scene& scene);
     /// The camera that is drawn, if any is on.

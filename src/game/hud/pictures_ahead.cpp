@@ -23,6 +23,9 @@ std::vector<PictureUse> picturesAhead() {
     std::vector<PictureUse> pictures;
     for (const Layer each : likeliest)
         listEveryPicture(layer(each), pictures);
+    // Then the 3D of the side games, the wheels and the trophy room.
+    for (const auto& scene : stage().scenes())
+        listEveryPicture(*scene, pictures);
     return pictures;
 }
 
