@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -134,6 +135,10 @@ void opening(benchmark::State& state, const Screen& screen) {
     }
 }
 
+/// A shape that comes to rest moves into one of the interface's layers, and then may round a few levels away from
+/// how it was drawn the frame before; a missing picture differs by far more.
+constexpr int layersRounding = 4;
+
 /// Every frame of each screen's first second against the same frame drawn with every picture: none may differ.
 void framesHaveTheirPictures(benchmark::State& state, void (*open)()) {
     for ([[maybe_unused]] auto run : state) {
@@ -148,7 +153,11 @@ void framesHaveTheirPictures(benchmark::State& state, void (*open)()) {
                 continue;
             ++shown;
             const Bitmap drawn = renderer.capture();
-            differing += drawn.pixels != game.player().draw(Renderer::Pictures::All).capture().pixels;
+            const Bitmap whole = game.player().draw(Renderer::Pictures::All).capture();
+            differing += !std::ranges::equal(drawn.pixels, whole.pixels, [](glm::u8vec4 a, glm::u8vec4 b) {
+                return glm::all(
+                    glm::lessThanEqual(glm::abs(glm::ivec4(a) - glm::ivec4(b)), glm::ivec4(layersRounding)));
+            });
         }
         state.counters["frames_shown"] = shown;
         state.counters["frames_without_all_pictures"] = differing;
